@@ -1,0 +1,71 @@
+# The one place that says how kernel code is compiled.  Applied per target
+# (kernel units, and the few test shims that must see the kernel headers
+# exactly as kernel code does), never through CMAKE_CXX_FLAGS.
+
+# Every external symbol of the kernel library carries this prefix.
+set(VELK_PREFIX velkns_)
+
+# Linker-reserved names: the linker defines them, so they must keep their
+# spelling when the kernel's own names get the prefix.
+set(VELK_RESERVED_SYMBOLS
+    _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE_
+    _SDA_BASE_ _SDA2_BASE_ .TOC.)
+
+function(velk_kernel_flags target)
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys")
+  target_compile_options(${target} PRIVATE
+    # No host header can be reached: kernel code has only the tree's own.
+    -nostdinc
+    -ffreestanding
+    -fno-exceptions
+    -fno-rtti
+    -fno-threadsafe-statics
+    # Users' hardening flags would otherwise add a reference to a runtime
+    # symbol the kernel does not have.
+    -fno-stack-protector
+    # Keep the compiler from turning a loop into a call to memset/memcpy.
+    -fno-builtin
+    -fno-tree-loop-distribute-patterns
+    -fPIC
+    # __FILE__ and debug paths relative to the tree: reports and libraries
+    # are the same wherever the tree is checked out or built.
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
+    "-ffile-prefix-map=${PROJECT_BINARY_DIR}/="
+    -Wall -Wextra -Wconversion -Wsign-conversion -Werror)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# Compile `source` (relative to the top of the tree) as kernel code and give
+# the external symbols of the object the library prefix.  Sets `out_var` to
+# the prefixed object; extra compile options may follow.
+function(velk_prefixed_object out_var name source)
+  set(objlib velk_unit_${name})
+  add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
+  velk_kernel_flags(${objlib})
+  if(ARGN)
+    target_compile_options(${objlib} PRIVATE ${ARGN})
+  endif()
+
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/prefixed/${name}.o")
+  add_custom_command(OUTPUT "${out}"
+    COMMAND "${CMAKE_COMMAND}"
+      "-DNM=${CMAKE_NM}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPREFIX=${VELK_PREFIX}"
+      "-DRESERVED=${VELK_RESERVED_SYMBOLS}"
+      "-DIN=$<TARGET_OBJECTS:${objlib}>" "-DOUT=${out}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/velk_prefix.cmake"
+    DEPENDS ${objlib} "$<TARGET_OBJECTS:${objlib}>"
+      "${PROJECT_SOURCE_DIR}/cmake/velk_prefix.cmake"
+    COMMENT "Prefixing the symbols of ${source}"
+    VERBATIM)
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Link a shared object of kernel code: no start files, no C or C++ runtime,
+# nothing NEEDED.  The reporter stays undefined for the embedding program
+# to supply, and a text relocation fails the link instead of shipping.
+function(velk_kernel_shared_link target)
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  target_link_options(${target} PRIVATE
+    -nostdlib -Wl,-z,text -Wl,-z,noexecstack -Wl,--hash-style=gnu
+    -Wl,--build-id=sha1)
+endfunction()

@@ -1,0 +1,39 @@
+# cmake -P script: give every external symbol of one compiled unit, defined
+# or referenced, the kernel library's prefix.
+#   -DNM=... -DOBJCOPY=... -DPREFIX=velkns_ -DRESERVED=a;b -DIN=x.o -DOUT=y.o
+cmake_minimum_required(VERSION 3.25)
+foreach(v IN ITEMS NM OBJCOPY PREFIX IN OUT)
+  if(NOT DEFINED ${v} OR "${${v}}" STREQUAL "")
+    message(FATAL_ERROR "velk_prefix: ${v} is not set")
+  endif()
+endforeach()
+
+# -g: external symbols only; local ones and section symbols stay as they
+# are, so relocations against them are untouched.
+execute_process(COMMAND "${NM}" -P -g "${IN}"
+  OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "velk_prefix: ${NM} failed on ${IN}")
+endif()
+
+set(map "")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE " .*" "" name "${line}")
+  if(name IN_LIST RESERVED OR name MATCHES "^${PREFIX}")
+    continue()
+  endif()
+  string(APPEND map "${name} ${PREFIX}${name}\n")
+endforeach()
+
+set(mapfile "${OUT}.syms")
+file(WRITE "${mapfile}" "${map}")
+execute_process(COMMAND "${OBJCOPY}" "--redefine-syms=${mapfile}" "${IN}" "${OUT}"
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  file(REMOVE "${OUT}")
+  message(FATAL_ERROR "velk_prefix: ${OBJCOPY} failed on ${IN}")
+endif()

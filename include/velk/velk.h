@@ -1,0 +1,49 @@
+/*
+ * libvelk: kernel library routines for embedding programs.
+ *
+ * Every external name of the library carries the velkns_ prefix.  The
+ * library calls exactly one routine of its embedder, velkns_kern_assert,
+ * which the embedding program must define.
+ */
+#ifndef VELK_VELK_H
+#define VELK_VELK_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/*
+ * Compare at most n bytes of the NUL-terminated strings s1 and s2, folding
+ * only the ASCII letters 'A'..'Z' to lower case.  Returns 0 when they are
+ * equal over the positions compared, otherwise the folded byte of s1 minus
+ * the folded byte of s2 (as unsigned values) at the first difference.
+ * A null s1 or s2 is reported through velkns_kern_assert; if the reporter
+ * returns, the result is 0 when n is 0, and otherwise a null string sorts
+ * before every non-null one (two null strings compare equal).
+ */
+int velkns_strncasecmp(const char *s1, const char *s2, size_t n);
+
+/*
+ * Supplied by the embedding program.  Called once per failed check, as
+ *   velkns_kern_assert(fmt, qualifier, expression, file, line)
+ * with fmt      "kernel %sassertion \"%s\" failed: file \"%s\", line %d ",
+ *      qualifier "" (const char *),
+ *      expression the text of the check, e.g. "s1 != ((void *)0)",
+ *      file     the source path relative to the libvelk tree,
+ *      line     the line of the check in that file (int).
+ * It may print, log, stop the system or simply return; the library reads
+ * nothing it returns and carries on safely if it does return.
+ */
+void velkns_kern_assert(const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((__format__(__printf__, 1, 2)))
+#endif
+    ;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELK_VELK_H */

@@ -1,0 +1,45 @@
+# Shared by scripts/build and scripts/test.
+set -euo pipefail
+
+VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The presets that make the library: the host's and the target's.
+VELK_MAIN_PRESETS=(host ppc32)
+
+# Debian packages the build and the tests need.
+VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest)
+
+velk_missing_packages() {
+  local p missing=()
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+# Install what is missing when root; otherwise say how, and stop.
+velk_require_packages() {
+  local missing
+  missing=$(velk_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "libvelk needs Debian packages that are not installed. As root, run:" >&2
+    echo "  apt-get install -y $missing" >&2
+    exit 1
+  fi
+  echo "Installing: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing
+}
+
+velk_configure_and_build() {
+  local preset
+  for preset in "$@"; do
+    cmake --preset "$preset" -S "$VELK_ROOT"
+    cmake --build --preset "$preset"
+  done
+}

@@ -1,0 +1,49 @@
+/*
+ * Kernel library: the character helpers and assertion support that
+ * kernel code uses in place of the standard library.
+ */
+#ifndef _LIB_LIBKERN_LIBKERN_H_
+#define _LIB_LIBKERN_LIBKERN_H_
+
+#include <sys/types.h>
+
+/*
+ * The helpers are forced inline so that no build type, -O0 included,
+ * leaves an out-of-line copy (and with it a symbol) in a kernel unit.
+ */
+#define LIBKERN_INLINE static inline __attribute__((__always_inline__))
+
+/* Non-zero iff ch is an ASCII upper-case letter, 'A' (0x41) to 'Z' (0x5A). */
+LIBKERN_INLINE constexpr int
+isupper(int ch)
+{
+	return ch >= 'A' && ch <= 'Z';
+}
+
+/* ch folded to lower case if it is an ASCII upper-case letter, else ch. */
+LIBKERN_INLINE constexpr int
+tolower(int ch)
+{
+	return isupper(ch) ? ch + ('a' - 'A') : ch;
+}
+
+/*
+ * The kernel's assertion reporter, supplied by the code that embeds the
+ * kernel library.  It may return; callers must not rely on it stopping.
+ */
+extern "C" void kern_assert(const char *, ...)
+    __attribute__((__cold__, __format__(__printf__, 1, 2)));
+
+/*
+ * Report a broken precondition and carry on: the reporter decides whether
+ * the system stops.  The expression text is passed as written, so the
+ * check is spelled exactly as the reporter's readers expect to see it.
+ * The build maps the source tree to the empty prefix, so __FILE__ is the
+ * unit's path relative to the tree wherever it was checked out or built.
+ */
+#define KASSERT(e)							\
+	(__builtin_expect(!!(e), 1) ? (void)0 :				\
+	    kern_assert("kernel %sassertion \"%s\" failed: file \"%s\", "	\
+	        "line %d ", "", #e, __FILE__, __LINE__))
+
+#endif /* !_LIB_LIBKERN_LIBKERN_H_ */

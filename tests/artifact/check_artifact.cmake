@@ -1,0 +1,113 @@
+# cmake -P script: check what the built libvelk.a and libvelk.so define,
+# reference and relocate, rather than trusting the build.
+#   -DNM= -DREADELF= -DFILE=libvelk.a|libvelk.so -DRESERVED=a;b
+#   -DELF_CLASS= -DELF_DATA= -DELF_MACHINE=   (readelf -h texts; optional)
+#   -DEXPORTED=velkns_strncasecmp  -DIMPORTED=velkns_kern_assert
+#   -DHELPERS=isupper;tolower
+cmake_minimum_required(VERSION 3.25)
+set(failures "")
+macro(fail msg)
+  list(APPEND failures "${msg}")
+endmacro()
+
+function(run out)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE o ERROR_VARIABLE e RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${e}")
+  endif()
+  set(${out} "${o}" PARENT_SCOPE)
+endfunction()
+
+# Symbol names of an `nm -P` listing, without archive member headers and
+# without the linker-reserved names; sorted, one list.
+function(names out listing)
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(result "")
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "" OR line MATCHES ":$")
+      continue()
+    endif()
+    string(REGEX REPLACE " .*" "" name "${line}")
+    if(NOT name IN_LIST RESERVED)
+      list(APPEND result "${name}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  list(SORT result)
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+function(expect_names what got want)
+  if(NOT "${got}" STREQUAL "${want}")
+    set(failures "${failures};${what}: [${got}], want [${want}]" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(file "${FILE}")
+if(NOT EXISTS "${file}")
+  message(FATAL_ERROR "missing ${file}")
+endif()
+get_filename_component(base "${file}" NAME)
+
+run(l "${NM}" -P -g --defined-only "${file}")
+names(defined "${l}")
+expect_names("${base} defines" "${defined}" "${EXPORTED}")
+
+run(l "${NM}" -P -u "${file}")
+names(undefined "${l}")
+expect_names("${base} references" "${undefined}" "${IMPORTED}")
+
+# Every symbol, local and debugging ones included: the helpers must have
+# been expanded in place everywhere.
+run(l "${NM}" -P -a "${file}")
+names(all "${l}")
+foreach(helper IN LISTS HELPERS)
+  foreach(name IN LISTS all)
+    if(name MATCHES "${helper}")
+      fail("${base} has a symbol for ${helper}: ${name}")
+    endif()
+  endforeach()
+endforeach()
+
+if(ELF_CLASS)
+  run(h "${READELF}" -h "${file}")
+  foreach(field IN ITEMS "Class:[ ]+${ELF_CLASS}" "Data:[ ]+${ELF_DATA}"
+                         "Machine:[ ]+${ELF_MACHINE}")
+    # An archive prints one header per member; each must match.
+    string(REGEX MATCHALL "Class:[^\n]*" seen "${h}")
+    string(REGEX MATCHALL "${field}" good "${h}")
+    list(LENGTH seen n_seen)
+    list(LENGTH good n_good)
+    if(n_seen EQUAL 0 OR NOT n_seen EQUAL n_good)
+      fail("${base}: not every ELF header has ${field}")
+    endif()
+  endforeach()
+endif()
+
+if(file MATCHES "\\.so$")
+  run(l "${NM}" -P -D --defined-only "${file}")
+  names(dyn_defined "${l}")
+  expect_names("libvelk.so exports" "${dyn_defined}" "${EXPORTED}")
+  run(l "${NM}" -P -D -u "${file}")
+  names(dyn_undefined "${l}")
+  expect_names("libvelk.so imports" "${dyn_undefined}" "${IMPORTED}")
+
+  run(d "${READELF}" -d -W "${file}")
+  if(d MATCHES "\\(NEEDED\\)")
+    fail("libvelk.so has NEEDED entries:\n${d}")
+  endif()
+  if(d MATCHES "TEXTREL")
+    fail("libvelk.so has text relocations:\n${d}")
+  endif()
+  run(p "${READELF}" -l -W "${file}")
+  if(p MATCHES "INTERP")
+    fail("libvelk.so asks for a program interpreter")
+  endif()
+endif()
+
+if(failures)
+  list(REMOVE_ITEM failures "")
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "artifact check failed:\n  ${text}")
+endif()
+message(STATUS "artifact check passed: ${file}")

@@ -1,0 +1,14 @@
+// Compiled with the kernel's flags and headers only.
+#include <lib/libkern/libkern.h>
+
+#include "helpers_shim.h"
+
+// The helpers are constexpr: their edges hold at compile time, on every ISA.
+static_assert(isupper('A') && isupper('Z'), "A and Z are upper case");
+static_assert(!isupper('@') && !isupper('['), "the bytes beside A..Z are not");
+static_assert(tolower('A') == 'a' && tolower('Z') == 'z', "A..Z fold by 0x20");
+static_assert(tolower('@') == '@' && tolower('[') == '[', "neighbours stay");
+static_assert(tolower(0xc0) == 0xc0 && tolower(-1) == -1, "non-ASCII stays");
+
+int shim_isupper(int ch) { return isupper(ch); }
+int shim_tolower(int ch) { return tolower(ch); }
