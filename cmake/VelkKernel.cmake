@@ -10,6 +10,11 @@ set(VELK_PREFIX velkns_)
 set(VELK_RESERVED_SYMBOLS
     _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE_
     _SDA_BASE_ _SDA2_BASE_ .TOC.)
+# Names of the sanitizer and coverage runtimes, and the linker's section
+# bounds that coverage counters use: instrumented test builds reference
+# them, and they are the tools', not the kernel's.
+set(VELK_RESERVED_PATTERN
+  "^__(asan|ubsan|tsan|msan|lsan|sanitizer|sancov|start|stop)_")
 
 function(velk_kernel_flags target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys")
@@ -25,12 +30,17 @@ function(velk_kernel_flags target)
     -fno-stack-protector
     # Keep the compiler from turning a loop into a call to memset/memcpy.
     -fno-builtin
-    -fno-tree-loop-distribute-patterns
+    $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>
     -fPIC
-    # __FILE__ and debug paths relative to the tree: reports and libraries
-    # are the same wherever the tree is checked out or built.
+    # clang's UBSan checks calls through function pointers with RTTI that
+    # kernel code has no runtime for; sanitizer builds keep the rest.
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>
+    # __FILE__ and debug paths relative to the tree, and the build folder
+    # (the compiler's working directory) as ".": reports and libraries are
+    # the same wherever the tree is checked out or built.  The last map
+    # that matches wins, so a build folder inside the tree is still ".".
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
-    "-ffile-prefix-map=${PROJECT_BINARY_DIR}/="
+    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=."
     -Wall -Wextra -Wconversion -Wsign-conversion -Werror)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
@@ -51,6 +61,7 @@ function(velk_prefixed_object out_var name source)
     COMMAND "${CMAKE_COMMAND}"
       "-DNM=${CMAKE_NM}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPREFIX=${VELK_PREFIX}"
       "-DRESERVED=${VELK_RESERVED_SYMBOLS}"
+      "-DRESERVED_PATTERN=${VELK_RESERVED_PATTERN}"
       "-DIN=$<TARGET_OBJECTS:${objlib}>" "-DOUT=${out}"
       -P "${PROJECT_SOURCE_DIR}/cmake/velk_prefix.cmake"
     DEPENDS ${objlib} "$<TARGET_OBJECTS:${objlib}>"

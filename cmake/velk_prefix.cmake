@@ -1,6 +1,8 @@
 # cmake -P script: give every external symbol of one compiled unit, defined
 # or referenced, the kernel library's prefix.
-#   -DNM=... -DOBJCOPY=... -DPREFIX=velkns_ -DRESERVED=a;b -DIN=x.o -DOUT=y.o
+#   -DNM=... -DOBJCOPY=... -DPREFIX=velkns_ -DIN=x.o -DOUT=y.o
+#   -DRESERVED=a;b  names left alone
+#   -DRESERVED_PATTERN=regex  names left alone (optional)
 cmake_minimum_required(VERSION 3.25)
 foreach(v IN ITEMS NM OBJCOPY PREFIX IN OUT)
   if(NOT DEFINED ${v} OR "${${v}}" STREQUAL "")
@@ -24,6 +26,9 @@ foreach(line IN LISTS lines)
   endif()
   string(REGEX REPLACE " .*" "" name "${line}")
   if(name IN_LIST RESERVED OR name MATCHES "^${PREFIX}")
+    continue()
+  endif()
+  if(RESERVED_PATTERN AND name MATCHES "${RESERVED_PATTERN}")
     continue()
   endif()
   string(APPEND map "${name} ${PREFIX}${name}\n")

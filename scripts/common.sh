@@ -6,8 +6,14 @@ VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The presets that make the library: the host's and the target's.
 VELK_MAIN_PRESETS=(host ppc32)
 
+# Every preset with tests, in the order scripts/test runs them: the shipped
+# builds, then other build types and plain-char signedness, then the
+# sanitizers, and the fuzzer last.
+VELK_TEST_PRESETS=(host ppc32 host-debug ppc32-debug host-unsigned-char asan tsan fuzz)
+
 # Debian packages the build and the tests need.
-VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest)
+VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest
+               clang libclang-rt-14-dev)
 
 velk_missing_packages() {
   local p missing=()

@@ -1,0 +1,64 @@
+# cmake -P script: build the library from two copies of the tree, at two
+# different paths and with two different build folders, for the host and
+# for ppc32 in Release and Debug, and require byte-identical libvelk.a and
+# libvelk.so.
+#   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DHOST_CXX= -DPPC32_TOOLCHAIN=
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE "${WORK}")
+set(trees "${WORK}/one/src" "${WORK}/two/somewhere/else/libvelk")
+
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+list(REMOVE_ITEM entries build .git)
+foreach(tree IN LISTS trees)
+  file(MAKE_DIRECTORY "${tree}")
+  foreach(entry IN LISTS entries)
+    file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${tree}")
+  endforeach()
+endforeach()
+
+set(failures "")
+foreach(isa host ppc32)
+  if(isa STREQUAL "ppc32")
+    set(isa_args "-DCMAKE_TOOLCHAIN_FILE=${PPC32_TOOLCHAIN}")
+  else()
+    set(isa_args "-DCMAKE_CXX_COMPILER=${HOST_CXX}")
+  endif()
+  foreach(type Release Debug)
+    set(outputs "")
+    set(i 0)
+    foreach(tree IN LISTS trees)
+      math(EXPR i "${i} + 1")
+      set(bin "${tree}/../build-${i}-${isa}-${type}")
+      execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${tree}" -B "${bin}" -G "${GENERATOR}"
+          ${isa_args} "-DCMAKE_BUILD_TYPE=${type}" -DVELK_BUILD_TESTS=OFF
+        OUTPUT_QUIET RESULT_VARIABLE rc)
+      if(rc EQUAL 0)
+        execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bin}"
+          OUTPUT_QUIET RESULT_VARIABLE rc)
+      endif()
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "building ${isa} ${type} in ${bin} failed")
+      endif()
+      list(APPEND outputs "${bin}/lib/libvelk")
+    endforeach()
+    list(GET outputs 0 a)
+    list(GET outputs 1 b)
+    foreach(file libvelk.a libvelk.so)
+      execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}/${file}" "${b}/${file}"
+        RESULT_VARIABLE differ)
+      if(differ)
+        list(APPEND failures "${isa} ${type} ${file}: ${a} and ${b} differ")
+      else()
+        file(SHA256 "${a}/${file}" sum)
+        message(STATUS "${isa} ${type} ${file}: identical, sha256 ${sum}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "builds are not reproducible:\n  ${text}")
+endif()
