@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -115,6 +116,39 @@ TEST(Strncasecmp, EveryPairOfBytes) {
         }
       }
     }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+// Longer strings than the exhaustive test reaches, from bytes that sit on
+// every edge of the fold, mostly equal up to case so the scan runs on.
+TEST(Strncasecmp, RandomPairsAgainstReference) {
+  static const unsigned char kBytes[] = {'a', 'A', 'm', 'M', 'z', 'Z', '@', '`', '[', '{',
+                                         '_', '^', ' ', '0', 0x10, 0x80, 0xc0, 0xe0, 0xff, 0};
+  std::mt19937 rng(20261222);
+  auto pick = [&](unsigned bound) { return static_cast<unsigned>(rng() % bound); };
+  int failures = 0;
+  for (int round = 0; round < 50000; round++) {
+    std::basic_string<unsigned char> a, b;
+    const unsigned len = pick(40);
+    for (unsigned i = 0; i < len; i++) {
+      // NUL only now and then, so that most strings are long.
+      const unsigned char c = kBytes[pick(pick(8) == 0 ? 20 : 19)];
+      a += c;
+      const unsigned what = pick(8);
+      b += what == 0 ? kBytes[pick(20)] : what < 4 && c >= 0x40 ? c ^ 0x20 : c;
+    }
+    const size_t ns[] = {0, 1, len / 2, len, len + 1, SIZE_MAX, pick(64)};
+    const size_t n = ns[pick(7)];
+    const int want = reference(a.c_str(), b.c_str(), n);
+    const int got = velkns_strncasecmp(reinterpret_cast<const char *>(a.c_str()),
+                                       reinterpret_cast<const char *>(b.c_str()), n);
+    const int back = velkns_strncasecmp(reinterpret_cast<const char *>(b.c_str()),
+                                        reinterpret_cast<const char *>(a.c_str()), n);
+    if ((got != want || back != -want) && ++failures <= 20)
+      ADD_FAILURE() << "round " << round << ": " << hex(reinterpret_cast<const char *>(a.c_str()))
+                    << " vs " << hex(reinterpret_cast<const char *>(b.c_str())) << ", n = " << n
+                    << ": got " << got << " and " << back << ", want " << want;
   }
   EXPECT_EQ(failures, 0);
 }
