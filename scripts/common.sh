@@ -13,7 +13,7 @@ VELK_TEST_PRESETS=(host ppc32 host-debug ppc32-debug host-unsigned-char asan tsa
 
 # Debian packages the build and the tests need.
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf)
 
 velk_missing_packages() {
   local p missing=()

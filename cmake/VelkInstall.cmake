@@ -1,0 +1,34 @@
+# What `cmake --install` puts under the prefix: the two libraries, the
+# public header, a CMake package (velk::velk, velk::velk_shared) and
+# velk.pc.  Every path inside is relative to the installed files.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VELK_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/velk")
+
+install(TARGETS velk velk_shared EXPORT velkTargets
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/include/velk/velk.h"
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/velk")
+install(EXPORT velkTargets NAMESPACE velk:: DESTINATION "${VELK_CMAKE_DIR}")
+
+configure_package_config_file(cmake/package/velkConfig.cmake.in
+  "${PROJECT_BINARY_DIR}/package/velkConfig.cmake"
+  INSTALL_DESTINATION "${VELK_CMAKE_DIR}")
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/package/velkConfigVersion.cmake"
+  COMPATIBILITY SameMinorVersion)
+install(FILES "${PROJECT_BINARY_DIR}/package/velkConfig.cmake"
+  "${PROJECT_BINARY_DIR}/package/velkConfigVersion.cmake"
+  DESTINATION "${VELK_CMAKE_DIR}")
+
+# From <libdir>/pkgconfig back up to the prefix.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  message(FATAL_ERROR "velk.pc needs a relative CMAKE_INSTALL_LIBDIR")
+endif()
+file(RELATIVE_PATH VELK_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" VELK_PC_TO_PREFIX "${VELK_PC_TO_PREFIX}")
+configure_file(cmake/package/velk.pc.in "${PROJECT_BINARY_DIR}/package/velk.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/package/velk.pc"
+  DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

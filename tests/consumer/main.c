@@ -1,0 +1,53 @@
+/* An embedding program in C: it supplies the reporter and checks what the
+ * library gives back, including when the reporter returns. */
+#include <velk/velk.h>
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+int velk_header_compiles_as_cxx(void);
+
+static int reports;
+static char last_expression[64];
+
+void velkns_kern_assert(const char *fmt, ...)
+{
+	va_list ap;
+	const char *qualifier, *expression, *file;
+	int line;
+
+	va_start(ap, fmt);
+	qualifier = va_arg(ap, const char *);
+	expression = va_arg(ap, const char *);
+	file = va_arg(ap, const char *);
+	line = va_arg(ap, int);
+	va_end(ap);
+	reports++;
+	snprintf(last_expression, sizeof last_expression, "%s", expression);
+	fprintf(stderr, "reported: ");
+	fprintf(stderr, fmt, qualifier, expression, file, line);
+	fprintf(stderr, "\n");
+}
+
+int main(void)
+{
+	int bad = 0;
+
+	if (velkns_strncasecmp("Content-Type", "content-type", (size_t)-1) != 0)
+		bad |= 1;
+	if (velkns_strncasecmp("abc", "ABD", 3) != -1 || velkns_strncasecmp("abc", "ABD", 2) != 0)
+		bad |= 2;
+	if (velkns_strncasecmp("", "A", 1) != -97)
+		bad |= 4;
+	if (velkns_strncasecmp(NULL, "a", 1) >= 0 || reports != 1 ||
+	    strcmp(last_expression, "s1 != ((void *)0)") != 0)
+		bad |= 8;
+#ifdef WITH_CXX_UNIT
+	if (velk_header_compiles_as_cxx() != 0)
+		bad |= 16;
+#endif
+	if (bad != 0)
+		printf("consumer failed: %#x\n", bad);
+	return bad;
+}
