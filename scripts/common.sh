@@ -6,10 +6,10 @@ VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The presets that make the library: the host's and the target's.
 VELK_MAIN_PRESETS=(host ppc32)
 
-# Every preset with tests, in the order scripts/test runs them: the shipped
-# builds, then other build types and plain-char signedness, then the
-# sanitizers, and the fuzzer last.
-VELK_TEST_PRESETS=(host ppc32 host-debug ppc32-debug host-unsigned-char asan tsan fuzz)
+# Every preset with tests, in the order scripts/test runs them: the fuzzer
+# and the sanitizers, other build types and plain-char signedness, and the
+# shipped builds last, so that the run ends with their summary.
+VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32 host)
 
 # Debian packages the build and the tests need.
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest

@@ -1,0 +1,2 @@
+// Must not compile: kernel code has no way to reach a host header.
+#include <stddef.h>
