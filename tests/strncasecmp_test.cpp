@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,30 @@ TEST(Strncasecmp, TableBothWaysRound) {
     EXPECT_EQ(velkns_strncasecmp(r.s2, r.s1, r.n), -r.want)
         << "row " << i << " swapped: " << hex(r.s2) << " vs " << hex(r.s1) << ", n = " << r.n;
   }
+}
+
+// The routine keeps no state: eight threads comparing the table's strings
+// at once, each from its own starting row, get exactly the table's answers.
+TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 20000;
+  constexpr size_t kCount = sizeof kRows / sizeof kRows[0];
+  std::atomic<int> ready{0};
+  std::atomic<long> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; t++) {
+    threads.emplace_back([&, t] {
+      ready++;
+      while (ready.load() < kThreads) std::this_thread::yield();
+      for (int i = 0; i < kRounds; i++) {
+        const Row &r = kRows[(static_cast<size_t>(i) + static_cast<size_t>(t)) % kCount];
+        if (velkns_strncasecmp(r.s1, r.s2, r.n) != r.want) wrong++;
+        if (velkns_strncasecmp(r.s2, r.s1, r.n) != -r.want) wrong++;
+      }
+    });
+  }
+  for (std::thread &th : threads) th.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 // Deliberately plain: folds A..Z, compares unsigned bytes, stops at the
