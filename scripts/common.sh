@@ -32,6 +32,7 @@ velk_require_packages() {
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "libvelk needs Debian packages that are not installed. As root, run:" >&2
+    echo "  apt-get update" >&2
     echo "  apt-get install -y $missing" >&2
     exit 1
   fi
