@@ -21,7 +21,10 @@ function(velk_kernel_flags target)
   target_compile_options(${target} PRIVATE
     # No host header can be reached: kernel code has only the tree's own.
     -nostdinc
+    # The kernel's string routines are its own: no builtin meaning (GCC's
+    # would let it assume, say, that strncasecmp's arguments are non-null).
     -ffreestanding
+    -fno-builtin
     -fno-exceptions
     -fno-rtti
     -fno-threadsafe-statics
@@ -29,7 +32,6 @@ function(velk_kernel_flags target)
     # symbol the kernel does not have.
     -fno-stack-protector
     # Keep the compiler from turning a loop into a call to memset/memcpy.
-    -fno-builtin
     $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>
     -fPIC
     # clang's UBSan checks calls through function pointers with RTTI that

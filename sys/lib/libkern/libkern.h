@@ -27,6 +27,9 @@ tolower(int ch)
 	return isupper(ch) ? ch + ('a' - 'A') : ch;
 }
 
+/* The kernel library's string routines. */
+extern "C" int strncasecmp(const char *, const char *, size_t);
+
 /*
  * The kernel's assertion reporter, supplied by the code that embeds the
  * kernel library.  It may return; callers must not rely on it stopping.

@@ -3,8 +3,6 @@
  */
 #include <lib/libkern/libkern.h>
 
-extern "C" int strncasecmp(const char *, const char *, size_t);
-
 /*
  * A null string: report it, and never read through it.  Out of line, so
  * that the reporter's arguments cost the comparison nothing.
