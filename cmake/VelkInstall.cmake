@@ -1,7 +1,6 @@
 # What `cmake --install` puts under the prefix: the two libraries, the
 # public header, a CMake package (velk::velk, velk::velk_shared) and
 # velk.pc.  Every path inside is relative to the installed files.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(VELK_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/velk")

@@ -32,7 +32,7 @@ foreach(isa host ppc32)
       set(bin "${tree}/../build-${i}-${isa}-${type}")
       execute_process(
         COMMAND "${CMAKE_COMMAND}" -S "${tree}" -B "${bin}" -G "${GENERATOR}"
-          ${isa_args} "-DCMAKE_BUILD_TYPE=${type}" -DVELK_BUILD_TESTS=OFF
+          ${isa_args} "-DCMAKE_BUILD_TYPE=${type}" -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF
         OUTPUT_QUIET RESULT_VARIABLE rc)
       if(rc EQUAL 0)
         execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bin}"
