@@ -1,5 +1,5 @@
 # What `cmake --install` puts under the prefix: the two libraries, the
-# public header, a CMake package (velk::velk, velk::velk_shared) and
+# public header, the manual page, a CMake package (velk::velk, velk::velk_shared) and
 # velk.pc.  Every path inside is relative to the installed files.
 include(CMakePackageConfigHelpers)
 
@@ -11,6 +11,8 @@ install(TARGETS velk velk_shared EXPORT velkTargets
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/include/velk/velk.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/velk")
+install(FILES "${PROJECT_SOURCE_DIR}/man/velkns_strncasecmp.3"
+  DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 install(EXPORT velkTargets NAMESPACE velk:: DESTINATION "${VELK_CMAKE_DIR}")
 
 configure_package_config_file(cmake/package/velkConfig.cmake.in

@@ -13,7 +13,7 @@ VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc3
 
 # Debian packages the build and the tests need.
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc)
 
 velk_missing_packages() {
   local p missing=()

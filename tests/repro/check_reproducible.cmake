@@ -5,16 +5,12 @@
 #   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DHOST_CXX= -DPPC32_TOOLCHAIN=
 cmake_minimum_required(VERSION 3.25)
 
+include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
+
 file(REMOVE_RECURSE "${WORK}")
 set(trees "${WORK}/one/src" "${WORK}/two/somewhere/else/libvelk")
-
-file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-list(REMOVE_ITEM entries build .git)
 foreach(tree IN LISTS trees)
-  file(MAKE_DIRECTORY "${tree}")
-  foreach(entry IN LISTS entries)
-    file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${tree}")
-  endforeach()
+  velk_copy_tree("${SOURCE_DIR}" "${tree}")
 endforeach()
 
 set(failures "")
