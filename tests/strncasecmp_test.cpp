@@ -1,5 +1,7 @@
 // Results of velkns_strncasecmp: a table of the cases that matter, each run
 // both ways round, and every pair of bytes against a small reference.
+#include "support/cases.h"
+
 #include <velk/velk.h>
 
 #include <gtest/gtest.h>
@@ -14,51 +16,10 @@
 
 namespace {
 
-constexpr size_t kMax = SIZE_MAX;
-
-struct Row {
-  const char *s1;
-  const char *s2;
-  size_t n;
-  int want;
-};
-
-const Row kRows[] = {
-    {"", "", 0, 0},
-    {"", "", 1, 0},
-    {"", "", kMax, 0},
-    {"abc", "xyz", 0, 0},           // n = 0 compares nothing
-    {"hello", "HELLO", 100, 0},     // stops at the common NUL, not at n
-    {"hello", "HELLO", kMax, 0},
-    {"HeLLo WoRLD", "hEllO wOrld", kMax, 0},
-    {"abc", "ABD", 3, -1},
-    {"abc", "ABD", 2, 0},
-    {"ab", "AC", 1, 0},
-    {"abcdefgh", "ABCDEFGx", 7, 0},
-    {"abcdefgh", "ABCDEFGx", 8, 'h' - 'x'},
-    {"abcdefgh", "ABCDEFGx", kMax, 'h' - 'x'},
-    {"", "A", 1, -97},              // 0 - 0x61
-    {"", "a", kMax, -97},
-    {"abc", "abcd", kMax, -'d'},    // shorter sorts first
-    {"abc", "ABCD", 3, 0},
-    {"abc", "ABCD", 4, -'d'},
-    {"_", "A", 1, -2},              // 0x5f - 0x61: folding goes to lower case
-    {"[", "a", 1, -6},
-    {"`", "A", 1, -1},
-    {"^", "z", 1, 0x5e - 0x7a},
-    {"@", "`", 1, -32},             // neither is a letter
-    {"[", "{", 1, -32},
-    {"Z", "z", 1, 0},
-    {"z", "{", 1, -1},
-    {"A", "a", 1, 0},
-    {"\x80", "a", 1, 31},           // bytes are unsigned
-    {"\xff", "\x01", 1, 254},
-    {"\xff", "", kMax, 255},        // the largest result
-    {"\xc0", "\xe0", 1, -32},       // bytes above 0x7f are never folded
-    {"\xc4", "\xe4", kMax, -32},
-    {"a", "A\x80", 2, -128},
-    {"a\0X", "A\0Y", 3, 0},         // nothing after the common NUL counts
-};
+using velk_cases::kMax;
+using velk_cases::reference;
+using Row = velk_cases::Case;
+const auto &kRows = velk_cases::kCases;
 
 std::string hex(const char *s) {
   std::ostringstream out;
@@ -105,18 +66,6 @@ TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
   }
   for (std::thread &th : threads) th.join();
   EXPECT_EQ(wrong.load(), 0);
-}
-
-// Deliberately plain: folds A..Z, compares unsigned bytes, stops at the
-// first difference, the common NUL or n.
-int reference(const unsigned char *a, const unsigned char *b, size_t n) {
-  for (size_t i = 0; i < n; i++) {
-    const int x = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
-    const int y = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
-    if (x != y) return x - y;
-    if (x == 0) return 0;
-  }
-  return 0;
 }
 
 TEST(Strncasecmp, EveryPairOfBytes) {

@@ -84,6 +84,13 @@ if(ELF_CLASS)
   endforeach()
 endif()
 
+# No floating-point ABI is claimed (PowerPC's Tag_GNU_Power_ABI_FP): the
+# library links into hard- and soft-float kernels alike without a warning.
+run(a "${READELF}" -A "${file}")
+if(a MATCHES "ABI_FP")
+  fail("${base} claims a floating-point ABI:\n${a}")
+endif()
+
 if(file MATCHES "\\.so$")
   run(l "${NM}" -P -D --defined-only "${file}")
   names(dyn_defined "${l}")
