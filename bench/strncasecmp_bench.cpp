@@ -1,13 +1,18 @@
-// velkns_strncasecmp against the straightforward loop of the same contract,
-// in one run, over pools of inputs made from a fixed seed.  After the usual
-// table it prints the ratio of the two for every case: baseline time over
-// routine time, from the fastest repetition of each, since on a busy
-// machine noise only ever adds time.
+// velkns_strncasecmp against the two things a user would otherwise have:
+// the straightforward loop written as the compiler makes it fastest (both
+// bytes folded without a branch, bench/baseline/), and the host C library's
+// strncasecmp in the C locale, a black box.  All three run in one process
+// over the same pools of inputs, made from a fixed seed.  After the usual
+// table it prints, for every case, the routine's time and how many times
+// faster it is than each of the others, from the fastest repetition of each
+// (on a busy machine noise only ever adds time).
 #include "inputs.h"
 
 #include <velk/velk.h>
 
 #include <benchmark/benchmark.h>
+
+#include <strings.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +21,9 @@
 #include <vector>
 
 extern "C" int velkns_strncasecmp_baseline(const char *, const char *, size_t);
+// Through a pointer, so that the compiler cannot substitute its builtin.
+int (*volatile host_strncasecmp)(const char *, const char *, size_t) = ::strncasecmp;
+int libc_strncasecmp(const char *s1, const char *s2, size_t n) { return host_strncasecmp(s1, s2, n); }
 extern "C" void velkns_kern_assert(const char *, ...) {}
 
 namespace {
@@ -38,7 +46,7 @@ const size_t kLengths[] = {1, 8, 64, 4096};
 
 // Enough different pairs that the pool, not one pair, is what the branch
 // predictor sees; about 1 MiB of strings at the most.
-size_t pool_size(size_t len) { return std::max<size_t>(64, std::min<size_t>(4096, (1u << 19) / len)); }
+size_t pool_size(size_t len) { return std::max<size_t>(128, std::min<size_t>(4096, (1u << 19) / len)); }
 
 double fastest(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -74,17 +82,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-28s %12s %12s %8s %12s\n", "case", "routine ns", "baseline ns",
-                "ratio", "routine B/s");
-    for (const auto &[name, b] : best_) {
-      if (name.rfind("strncasecmp/", 0) != 0) continue;
-      const auto base = best_.find("baseline/" + name.substr(12));
-      if (base == best_.end()) continue;
-      // Positions compared per call, over the fastest time.
-      const auto pos = b.run.counters.find("positions");
-      const double bps = pos == b.run.counters.end() ? 0 : pos->second.value / b.time * 1e9;
-      std::printf("%-28s %12.2f %12.2f %7.2fx %12s\n", name.substr(12).c_str(), b.time,
-                  base->second.time, base->second.time / b.time, human(bps).c_str());
+    std::printf("\nvelk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
+                "libc: the host C library.\nratio = other's time / velk's time (above 1: velk "
+                "is faster); fastest of the repetitions.\n\n");
+    std::printf("%-22s %10s %10s %10s %9s %9s %10s\n", "case", "velk ns", "loop ns", "libc ns",
+                "vs loop", "vs libc", "velk B/s");
+    for (const Case &c : kCases) {
+      for (size_t len : kLengths) {
+        const std::string arg = std::string(c.name) + "/" + std::to_string(len);
+        const auto v = best_.find("velk/" + arg), l = best_.find("loop/" + arg),
+                   h = best_.find("libc/" + arg);
+        if (v == best_.end() || l == best_.end() || h == best_.end()) continue;
+        // Positions compared per call, over the fastest time.
+        const auto pos = v->second.run.counters.find("positions");
+        const double bps =
+            pos == v->second.run.counters.end() ? 0 : pos->second.value / v->second.time * 1e9;
+        std::printf("%-22s %10.2f %10.2f %10.2f %8.2fx %8.2fx %10s\n", arg.c_str(),
+                    v->second.time, l->second.time, h->second.time, l->second.time / v->second.time,
+                    h->second.time / v->second.time, human(bps).c_str());
+      }
     }
   }
 
@@ -109,17 +125,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char **argv) {
   std::vector<std::vector<bench::Pair>> pools;
   pools.reserve(sizeof kCases / sizeof kCases[0] * sizeof kLengths / sizeof kLengths[0]);
+  const struct {
+    const char *name;
+    Routine f;
+  } routines[] = {{"velk", velkns_strncasecmp},
+                  {"loop", velkns_strncasecmp_baseline},
+                  {"libc", libc_strncasecmp}};
   for (const Case &c : kCases) {
     for (size_t len : kLengths) {
       pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), 0x5eed + len));
       const std::string arg = std::string(c.name) + "/" + std::to_string(len);
-      // Routine and baseline side by side, on the same pool.
-      benchmark::RegisterBenchmark(("strncasecmp/" + arg).c_str(), run,
-                                   Routine{velkns_strncasecmp}, &pools.back())
-          ->ComputeStatistics("min", fastest);
-      benchmark::RegisterBenchmark(("baseline/" + arg).c_str(), run,
-                                   Routine{velkns_strncasecmp_baseline}, &pools.back())
-          ->ComputeStatistics("min", fastest);
+      // The three side by side, on the same pool.
+      for (const auto &r : routines)
+        benchmark::RegisterBenchmark((std::string(r.name) + "/" + arg).c_str(), run, r.f,
+                                     &pools.back())
+            ->ComputeStatistics("min", fastest);
     }
   }
   benchmark::Initialize(&argc, argv);

@@ -77,6 +77,12 @@ const Row kRows[] = {
     {BYTES("abcd"), BYTES("ABCDEFG\0"), 4, 0},
     {BYTES("abcd"), BYTES("ABCE"), 4, -1},
     {BYTES("x"), BYTES("X"), 1, 0},
+    // A case pair on the n-th byte, the last readable one: the scan must
+    // not go on to the next.
+    {BYTES("abcD"), BYTES("abcd"), 4, 0},
+    {BYTES("aBcD"), BYTES("AbCd"), 4, 0},
+    {BYTES("abcdefgH"), BYTES("ABCDEFGh"), 8, 0},
+    {BYTES("aB\0"), BYTES("Ab\0"), SIZE_MAX, 0},
     // 'a', NUL, 'X' against 'A', NUL, 'Y': the third bytes would lie on
     // the guard pages.
     {BYTES("a\0"), BYTES("A\0"), 3, 0},

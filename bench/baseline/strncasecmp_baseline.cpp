@@ -1,30 +1,54 @@
 /*
  * The straightforward form of the comparison, kept as the benchmark's
- * yardstick: both bytes folded and tested at every position.  Same
+ * yardstick: both bytes folded at every position, then compared, then the
+ * NUL and the count tested.  The fold is written so that the compiler
+ * makes it branch-free (a conditional move on x86-64), as the fastest
+ * plain loop is: no branch in it depends on the case of a byte.  Same
  * contract, same headers, same compiler flags as the library's routine.
  */
 #include <lib/libkern/libkern.h>
 
 extern "C" int strncasecmp_baseline(const char *, const char *, size_t);
 
-int
-strncasecmp_baseline(const char *s1, const char *s2, size_t n)
+/* c folded to lower case: one unsigned range test, no branch. */
+static inline int
+fold(int c)
+{
+	return static_cast<unsigned>(c - 'A') < 26 ? c + 0x20 : c;
+}
+
+/* The null strings out of line, as in the routine, so both pay alike. */
+static __attribute__((__noinline__, __cold__)) int
+null_string(const char *s1, const char *s2, size_t n)
 {
 	KASSERT(s1 != ((void *)0));
 	KASSERT(s2 != ((void *)0));
 
 	if (n == 0)
 		return 0;
-	if (s1 == nullptr || s2 == nullptr)
-		return (s1 != nullptr) - (s2 != nullptr);
+	return (s1 != nullptr) - (s2 != nullptr);
+}
+
+int
+strncasecmp_baseline(const char *s1, const char *s2, size_t n)
+{
+	if (__builtin_expect(s1 == nullptr || s2 == nullptr, 0))
+		return null_string(s1, s2, n);
+	if (n == 0)
+		return 0;
 
 	const unsigned char *us1 = reinterpret_cast<const unsigned char *>(s1);
 	const unsigned char *us2 = reinterpret_cast<const unsigned char *>(s2);
 
 	for (;;) {
-		const int c1 = tolower(*us1);
-		const int c2 = tolower(*us2);
+		int c1 = fold(*us1);
+		int c2 = fold(*us2);
 
+		/*
+		 * Both folds as values: GCC would otherwise turn the second one
+		 * back into a branch on case, merged with the comparison.
+		 */
+		__asm__("" : "+r"(c1), "+r"(c2));
 		if (c1 != c2)
 			return c1 - c2;
 		if (c1 == 0 || --n == 0)

@@ -53,6 +53,23 @@ inline constexpr Case kCases[] = {
     {"\xc4", "\xe4", kMax, -32},
     {"a", "A\x80", 2, -128},
     {"a\0X", "A\0Y", 3, 0},         // nothing after the common NUL counts
+    // After the first case pair the scan folds every position.
+    {"aBcDeFgHiJ", "AbCdEfGhIj", kMax, 0},
+    {"aBcDeFgHiJkx", "AbCdEfGhIjKy", kMax, 'x' - 'y'},
+    {"Za", "zB", kMax, -1},         // a difference right after the first pair
+    {"aB", "Ab", kMax, 0},          // a NUL right after a pair
+    {"aB", "AbC", kMax, -'c'},
+    {"abcD", "abcd", 4, 0},         // a pair on the last position n allows
+    {"abcDe", "abcdx", 4, 0},
+    {"abcDe", "abcdx", 5, 'e' - 'x'},
+    {"aBcD", "AbCd", 4, 0},
+    {"abcdefgH", "abcdefgh", kMax, 0},   // a pair where a block of 8 ends
+    {"abcdefgHi", "abcdefghj", kMax, -1},
+    {"abcdefghijklmnoP", "abcdefghijklmnop", 16, 0},
+    {"abcdefghijklmnoPq", "abcdefghijklmnopr", 16, 0},
+    {"AbcdEfghIx", "aBCDeFGHiy", kMax, 'x' - 'y'},  // pairs where blocks of 4 end
+    {"AbcdE", "aBCDe", 5, 0},
+    {"AbcdE[", "aBCDe{", kMax, -32},
 };
 
 inline constexpr count_t kCaseCount = sizeof kCases / sizeof kCases[0];
