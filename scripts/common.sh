@@ -11,9 +11,11 @@ VELK_MAIN_PRESETS=(host ppc32)
 # shipped builds last, so that the run ends with their summary.
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32 host)
 
-# Debian packages the build and the tests need.
+# Debian packages the build and the tests need, and those installed without
+# their recommendations (qemu-system-ppc would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest
                clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc)
+VELK_PACKAGES_LEAN=(qemu-system-ppc)
 
 velk_missing_packages() {
   local p missing=()
@@ -25,22 +27,27 @@ velk_missing_packages() {
   echo "${missing[@]:-}"
 }
 
-# Install what is missing when root; otherwise say how, and stop.
+# Install what is missing of both lists when root; otherwise say how, and
+# stop.
 velk_require_packages() {
-  local missing
-  missing=$(velk_missing_packages "$@")
-  [ -z "$missing" ] && return 0
+  local missing lean
+  missing=$(velk_missing_packages "${VELK_PACKAGES[@]}")
+  lean=$(velk_missing_packages "${VELK_PACKAGES_LEAN[@]}")
+  [ -z "$missing$lean" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "libvelk needs Debian packages that are not installed. As root, run:" >&2
     echo "  apt-get update" >&2
-    echo "  apt-get install -y $missing" >&2
+    [ -n "$missing" ] && echo "  apt-get install -y $missing" >&2
+    [ -n "$lean" ] && echo "  apt-get install -y --no-install-recommends $lean" >&2
     exit 1
   fi
-  echo "Installing: $missing"
+  echo "Installing: $missing $lean"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   # shellcheck disable=SC2086
-  apt-get install -y -qq $missing
+  [ -z "$missing" ] || apt-get install -y -qq $missing
+  # shellcheck disable=SC2086
+  [ -z "$lean" ] || apt-get install -y -qq --no-install-recommends $lean
 }
 
 velk_configure_and_build() {

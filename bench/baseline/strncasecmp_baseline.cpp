@@ -41,14 +41,14 @@ strncasecmp_baseline(const char *s1, const char *s2, size_t n)
 	const unsigned char *us2 = reinterpret_cast<const unsigned char *>(s2);
 
 	for (;;) {
-		int c1 = fold(*us1);
+		const int c1 = fold(*us1);
 		int c2 = fold(*us2);
 
 		/*
-		 * Both folds as values: GCC would otherwise turn the second one
-		 * back into a branch on case, merged with the comparison.
+		 * The second fold as a value: GCC would otherwise turn it back
+		 * into a branch on case, merged with the comparison.
 		 */
-		__asm__("" : "+r"(c1), "+r"(c2));
+		__asm__("" : "+r"(c2));
 		if (c1 != c2)
 			return c1 - c2;
 		if (c1 == 0 || --n == 0)

@@ -19,13 +19,16 @@ null_string(const char *s1, const char *s2, size_t n)
 	return (s1 != nullptr) - (s2 != nullptr);
 }
 
-#if !defined(__powerpc__) || defined(__powerpc64__)
+/* 32-bit PowerPC has its loop in assembly; everything else, in C. */
+#if defined(__powerpc__) && !defined(__powerpc64__)
+#define PPC32_LOOP
+#else
 /*
- * Both bytes have been folded as values.  Without this the compiler
- * merges the second fold into the comparison as a branch on case, which
+ * The second byte has been folded as a value.  Without this the compiler
+ * merges its fold into the comparison as a branch on case, which
  * mixed-case input mispredicts at every pair.
  */
-#define FOLDED(c1, c2)	__asm__("" : "+r"(c1), "+r"(c2))
+#define FOLDED(c)	__asm__("" : "+r"(c))
 #endif
 
 int
@@ -33,7 +36,7 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 {
 	if (__builtin_expect(s1 == nullptr || s2 == nullptr, 0))
 		return null_string(s1, s2, n);
-#if !defined(__powerpc__) || defined(__powerpc64__)
+#ifndef PPC32_LOOP	/* the loop below tests n only where it keeps one */
 	if (n == 0)
 		return 0;
 #endif
@@ -51,7 +54,7 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 	 * (bytes that differ only in bit 5, the upper-case one a letter)
 	 * goes on, anything else ends the scan.
 	 */
-#if defined(__powerpc__) && !defined(__powerpc64__)
+#ifdef PPC32_LOOP
 	/*
 	 * Five instructions a position of identical bytes: addic sets the
 	 * carry exactly when c1 != 0, so subfe. (c1 - c2 - 1 + carry) is
@@ -59,8 +62,8 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 	 * V = (c1 & c2) | (c1 ^ c2) << 8 is a pair exactly when
 	 * V - 0x2041 < 26 unsigned.  With n the largest size no count can
 	 * run out before a NUL (no string fills the address space), so that
-	 * loop carries none; any other n is counted in ctr, and a pair at
-	 * the last position allowed must not resume.
+	 * loop carries none (nor a test for 0); any other n is counted in
+	 * ctr, and a pair on the last position allowed must not resume.
 	 */
 	int t, x;
 	__asm__(
@@ -123,20 +126,21 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 	for (; n >= 8; us1 += 8, us2 += 8, n -= 8) {
 #pragma GCC unroll 8
 		for (size_t k = 0; k < 8; k++) {
-			c1 = us1[k];
-			c2 = us2[k];
-			if (c1 != c2) {
+			if (us1[k] != us2[k]) {
 				us1 += k;
 				us2 += k;
 				n -= k;
 				goto differ;
 			}
-			if (c1 == 0)
+			if (us1[k] == 0)
 				return 0;
 		}
 	}
 	goto fold;
 differ:
+	/* Read again here, so that the loop above keeps nothing for later. */
+	c1 = *us1;
+	c2 = *us2;
 	if ((c1 ^ c2) != 0x20 || !isupper(c1 & c2))
 		return tolower(c1) - tolower(c2);
 	/*
@@ -153,7 +157,7 @@ fold:
 		for (size_t k = 0; k < 4; k++) {
 			c1 = tolower(us1[k]);
 			c2 = tolower(us2[k]);
-			FOLDED(c1, c2);
+			FOLDED(c2);
 			if (c1 != c2)
 				return c1 - c2;
 			if (c1 == 0)
@@ -163,7 +167,7 @@ fold:
 	for (; n != 0; us1++, us2++, n--) {
 		c1 = tolower(*us1);
 		c2 = tolower(*us2);
-		FOLDED(c1, c2);
+		FOLDED(c2);
 		if (c1 != c2)
 			return c1 - c2;
 		if (c1 == 0)
