@@ -60,11 +60,14 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 	 * carry exactly when c1 != 0, so subfe. (c1 - c2 - 1 + carry) is
 	 * zero exactly when c1 == c2 != 0.  A case pair takes six more:
 	 * V = (c1 & c2) | (c1 ^ c2) << 8 is a pair exactly when
-	 * V - 0x2041 < 26 unsigned.  With n the largest size no count can
-	 * run out before a NUL (no string fills the address space), so that
-	 * loop carries none (nor a test for 0); any other n is counted in
-	 * ctr, and a pair on the last position allowed must not resume.
+	 * V - 0x2041 < 26 unsigned.  With n the largest size the count could
+	 * only run out after 2^32 - 1 positions with no NUL, more than the
+	 * address space holds (this code alone has NUL bytes), so that loop
+	 * keeps none, nor a test for 0; any other n is counted in ctr, and a
+	 * pair on the last position allowed must not resume.  The difference
+	 * leaves in the return register, ready for a conditional return.
 	 */
+	register int d __asm__("r3");
 	int t, x;
 	__asm__(
 	    "	cmpwi	%[n],-1\n"
@@ -109,14 +112,15 @@ strncasecmp(const char *s1, const char *s2, size_t n)
 	    "	addi	%[t],%[t],-0x2041\n"
 	    "	cmplwi	%[t],26\n"
 	    "	blt	1b\n"
-	    "9:\n"
-	    : [c1] "=&r"(c1), [c2] "=&r"(c2), [t] "=&b"(t), [x] "=&r"(x),
+	    "9:	subf	%[d],%[c2],%[c1]\n"
+	    : [c1] "=&r"(c1), [c2] "=&r"(c2), [d] "=r"(d), [t] "=&b"(t), [x] "=&r"(x),
 	      [p1] "+b"(us1), [p2] "+b"(us2)
 	    : [n] "r"(n)
 	    : "cr0", "cr1", "cr7", "ctr", "xer", "memory");
-	/* The common NUL, or n positions equal: the difference is 0. */
-	if (const int d = c1 - c2; d == 0)
-		return d;
+	/* The common NUL, or n positions equal. */
+	if (d == 0)
+		return 0;
+	return d + (tolower(c1) - c1) - (tolower(c2) - c2);
 #else
 	/*
 	 * Identical bytes, eight positions to a test of the count.  A count
@@ -175,5 +179,4 @@ fold:
 	}
 	return 0;
 #endif
-	return tolower(c1) - tolower(c2);
 }
