@@ -5,6 +5,8 @@
 // before an inaccessible page.  A read past a string faults; a wrong result
 // aborts in the target's own checks.
 //   strncasecmp_stress CORPUS_DIR INPUTS SEED
+#include "inputs.h"
+
 #include <dirent.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -48,24 +50,13 @@ bool in_slot(const void *p) {
   return false;
 }
 
-struct Rng {
-  uint64_t x;
-  uint64_t next() {
-    x ^= x >> 12;
-    x ^= x << 25;
-    x ^= x >> 27;
-    return x * 0x2545F4914F6CDD1Dull;
-  }
-  size_t below(size_t bound) { return static_cast<size_t>(next() % bound); }
-};
-
 // Bytes on the edges of the fold, and the NUL.
 const uint8_t kBytes[] = {'a', 'A', 'q', 'Q', 'z', 'Z', '@', '`', '[', '{', '_', '^',
                           ' ', '0', 0x01, 0x7f, 0x80, 0xc1, 0xe1, 0xff, 0};
 
 // One to four edits of a seed: case flips most of all, so that strings
 // stay equal up to case and the scan runs on.
-void mutate(std::vector<uint8_t> &v, const std::vector<std::vector<uint8_t>> &seeds, Rng &rng) {
+void mutate(std::vector<uint8_t> &v, const std::vector<std::vector<uint8_t>> &seeds, bench::Rng &rng) {
   const size_t edits = 1 + rng.below(4);
   for (size_t e = 0; e < edits; e++) {
     const size_t at = v.empty() ? 0 : rng.below(v.size());
@@ -145,7 +136,7 @@ int main(int argc, char **argv) {
   map_slots();
   for (const std::vector<uint8_t> &s : seeds) LLVMFuzzerTestOneInput(s.data(), s.size());
 
-  Rng rng{seed | 1};
+  bench::Rng rng(seed);
   std::vector<uint8_t> v;
   for (unsigned long i = 0; i < inputs; i++) {
     // Mostly a fresh mutant of a seed, sometimes a mutant of the last one.
