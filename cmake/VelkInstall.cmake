@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix: the two libraries, the
-# public header, the manual page, a CMake package (velk::velk, velk::velk_shared) and
-# velk.pc.  Every path inside is relative to the installed files.
+# public header, the manual page, a CMake package (velk::velk,
+# velk::velk_shared) and velk.pc.  Every path inside is relative to the
+# installed files.
 include(CMakePackageConfigHelpers)
 
 set(VELK_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/velk")
