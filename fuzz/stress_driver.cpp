@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -118,15 +119,19 @@ int main(int argc, char **argv) {
   const unsigned long inputs = std::strtoul(argv[2], nullptr, 10);
   const uint64_t seed = std::strtoull(argv[3], nullptr, 0);
 
-  std::vector<std::vector<uint8_t>> seeds;
+  // In name order, so that a seed gives the same inputs on every machine.
+  std::vector<std::string> names;
   if (DIR *dir = opendir(argv[1])) {
-    while (const dirent *e = readdir(dir)) {
-      if (e->d_name[0] == '.') continue;
-      std::ifstream in(std::string(argv[1]) + "/" + e->d_name, std::ios::binary);
-      seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (seeds.back().size() > kMaxInput) seeds.back().resize(kMaxInput);
-    }
+    while (const dirent *e = readdir(dir))
+      if (e->d_name[0] != '.') names.emplace_back(e->d_name);
     closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::vector<uint8_t>> seeds;
+  for (const std::string &name : names) {
+    std::ifstream in(std::string(argv[1]) + "/" + name, std::ios::binary);
+    seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (seeds.back().size() > kMaxInput) seeds.back().resize(kMaxInput);
   }
   if (seeds.empty()) {
     std::fprintf(stderr, "strncasecmp_stress: no seeds in %s\n", argv[1]);
