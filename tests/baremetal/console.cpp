@@ -4,11 +4,14 @@
 
 namespace {
 
+// A terminal wants each newline as CR LF.
+void put_char(char c) {
+  if (c == '\n') board_putc('\r');
+  board_putc(c);
+}
+
 void put_string(const char *s) {
-  for (; *s != '\0'; s++) {
-    if (*s == '\n') board_putc('\r');
-    board_putc(*s);
-  }
+  for (; *s != '\0'; s++) put_char(*s);
 }
 
 void put_number(unsigned long v, unsigned base, bool negative) {
@@ -28,8 +31,7 @@ void put_number(unsigned long v, unsigned base, bool negative) {
 void console_vprintf(const char *fmt, va_list ap) {
   for (; *fmt != '\0'; fmt++) {
     if (*fmt != '%') {
-      const char one[2] = {*fmt, '\0'};
-      put_string(one);
+      put_char(*fmt);
       continue;
     }
     bool wide = false;
