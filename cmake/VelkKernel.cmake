@@ -2,6 +2,28 @@
 # (kernel units, and the few test shims that must see the kernel headers
 # exactly as kernel code does), never through CMAKE_CXX_FLAGS.
 
+include("${CMAKE_CURRENT_LIST_DIR}/VelkTarget.cmake")
+
+# The scan each routine runs: an architecture's own, from
+# common/lib/libc/arch/<arch>/string/, replaces the portable one beside the
+# routine, header for header, because its directory comes first on the
+# include path.  This is the one place that chooses.
+option(VELK_PORTABLE_SCAN
+  "Build the portable C scan even where an architecture has its own (for testing)" OFF)
+set(VELK_LIBC_ARCH "")
+if(VELK_ISA STREQUAL "ppc32" AND NOT VELK_PORTABLE_SCAN)
+  set(VELK_LIBC_ARCH powerpc)
+endif()
+set(VELK_LIBC_INCLUDE "${PROJECT_SOURCE_DIR}/common/lib/libc/string")
+if(VELK_LIBC_ARCH)
+  list(PREPEND VELK_LIBC_INCLUDE "${PROJECT_SOURCE_DIR}/common/lib/libc/arch/${VELK_LIBC_ARCH}/string")
+endif()
+if(VELK_LIBC_ARCH)
+  message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the ${VELK_LIBC_ARCH} scans")
+else()
+  message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the portable scans")
+endif()
+
 # Every external symbol of the kernel library carries this prefix.
 set(VELK_PREFIX velkns_)
 
@@ -17,7 +39,7 @@ set(VELK_RESERVED_PATTERN
   "^__(asan|ubsan|tsan|msan|lsan|sanitizer|sancov|start|stop)_")
 
 function(velk_kernel_flags target)
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys")
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys" ${VELK_LIBC_INCLUDE})
   target_compile_options(${target} PRIVATE
     # No host header can be reached: kernel code has only the tree's own.
     -nostdinc
