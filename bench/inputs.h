@@ -5,6 +5,8 @@
 #ifndef VELK_BENCH_INPUTS_H
 #define VELK_BENCH_INPUTS_H
 
+#include "support/cases.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,21 +27,8 @@ struct Pair {
   size_t n;
 };
 
-// A small, fast generator with a fixed sequence (xorshift64*).
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : x_(seed | 1) {}
-  uint64_t next() {
-    x_ ^= x_ >> 12;
-    x_ ^= x_ << 25;
-    x_ ^= x_ >> 27;
-    return x_ * 0x2545F4914F6CDD1Dull;
-  }
-  unsigned below(unsigned bound) { return static_cast<unsigned>(next() % bound); }
-
- private:
-  uint64_t x_;
-};
+// The tests' generator: a fixed sequence from a seed.
+using Rng = velk_cases::Rng;
 
 inline char flip_case(char c) { return static_cast<char>(c ^ 0x20); }
 
@@ -83,7 +72,7 @@ inline Pair make_pair(Pattern p, size_t len, Rng &rng) {
 // Positions a comparison of `p` reads: up to the first folded difference,
 // the common NUL or n.
 inline size_t positions(const Pair &p) {
-  auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+  using velk_cases::fold;
   const unsigned char *a = reinterpret_cast<const unsigned char *>(p.s1.c_str());
   const unsigned char *b = reinterpret_cast<const unsigned char *>(p.s2.c_str());
   for (size_t i = 0; i < p.n; i++)
@@ -91,7 +80,7 @@ inline size_t positions(const Pair &p) {
   return p.n;
 }
 
-inline std::vector<Pair> make_pool(Pattern p, size_t len, size_t count, uint64_t seed) {
+inline std::vector<Pair> make_pool(Pattern p, size_t len, size_t count, unsigned seed) {
   Rng rng(seed);
   std::vector<Pair> pool;
   for (size_t i = 0; i < count; i++) pool.push_back(make_pair(p, len, rng));

@@ -133,7 +133,7 @@ int main(int argc, char **argv) {
                   {"libc", libc_strncasecmp}};
   for (const Case &c : kCases) {
     for (size_t len : kLengths) {
-      pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), 0x5eed + len));
+      pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), static_cast<unsigned>(0x5eed + len)));
       const std::string arg = std::string(c.name) + "/" + std::to_string(len);
       // The three side by side, on the same pool.
       for (const auto &r : routines)

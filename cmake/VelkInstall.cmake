@@ -1,19 +1,24 @@
-# What `cmake --install` puts under the prefix: the two libraries, the
-# public header, the manual page, a CMake package (velk::velk,
-# velk::velk_shared) and velk.pc.  Every path inside is relative to the
-# installed files.
+# What `cmake --install` puts under the prefix: libvelk.a (and libvelk.so
+# where it is built), the public header, the manual pages, a CMake package
+# (velk::velk, velk::velk_shared) and velk.pc (-lvelk, which picks the .so
+# where both exist) with velk-static.pc (the archive by its path).  Every
+# path inside is relative to the installed files.
 include(CMakePackageConfigHelpers)
 
 set(VELK_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/velk")
 
-install(TARGETS velk velk_shared EXPORT velkTargets
+set(velk_libraries velk)
+if(TARGET velk_shared)
+  list(APPEND velk_libraries velk_shared)
+endif()
+install(TARGETS ${velk_libraries} EXPORT velkTargets
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/include/velk/velk.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/velk")
-install(FILES "${PROJECT_SOURCE_DIR}/man/velkns_strncasecmp.3"
-  DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
+velk_routines(velk_manuals MANUAL)
+install(FILES ${velk_manuals} DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 install(EXPORT velkTargets NAMESPACE velk:: DESTINATION "${VELK_CMAKE_DIR}")
 
 configure_package_config_file(cmake/package/velkConfig.cmake.in
@@ -31,6 +36,8 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
 endif()
 file(RELATIVE_PATH VELK_PC_TO_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 string(REGEX REPLACE "/$" "" VELK_PC_TO_PREFIX "${VELK_PC_TO_PREFIX}")
-configure_file(cmake/package/velk.pc.in "${PROJECT_BINARY_DIR}/package/velk.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/package/velk.pc"
-  DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+foreach(pc velk velk-static)
+  configure_file(cmake/package/${pc}.pc.in "${PROJECT_BINARY_DIR}/package/${pc}.pc" @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/package/${pc}.pc"
+    DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+endforeach()

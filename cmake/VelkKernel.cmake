@@ -1,6 +1,7 @@
 # The one place that says how kernel code is compiled.  Applied per target
-# (kernel units, and the few test shims that must see the kernel headers
-# exactly as kernel code does), never through CMAKE_CXX_FLAGS.
+# (kernel units, the bare-metal test image, and the few test shims that
+# must see the kernel headers exactly as kernel code does), never through
+# CMAKE_CXX_FLAGS.
 
 include("${CMAKE_CURRENT_LIST_DIR}/VelkTarget.cmake")
 
@@ -38,7 +39,15 @@ set(VELK_RESERVED_SYMBOLS
 set(VELK_RESERVED_PATTERN
   "^__(asan|ubsan|tsan|msan|lsan|sanitizer|sancov|start|stop)_")
 
-function(velk_kernel_flags target)
+# Warnings are errors in libvelk's own build; a project that vendors it
+# keeps its own policy (its warnings never fail libvelk's units).
+option(VELK_WERROR "Treat warnings in libvelk's code as errors" ${PROJECT_IS_TOP_LEVEL})
+
+# Freestanding C++ with only the tree's headers, for every piece of code
+# that runs where no C library is: the library's units and the bare-metal
+# test image alike.  Position independence is the library's business
+# (velk_kernel_flags), not this.
+function(velk_freestanding_flags target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys" ${VELK_LIBC_INCLUDE})
   target_compile_options(${target} PRIVATE
     # No host header can be reached: kernel code has only the tree's own.
@@ -55,7 +64,6 @@ function(velk_kernel_flags target)
     -fno-stack-protector
     # Keep the compiler from turning a loop into a call to memset/memcpy.
     $<$<CXX_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>
-    -fPIC
     # clang's UBSan checks calls through function pointers with RTTI that
     # kernel code has no runtime for; sanitizer builds keep the rest.
     $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>
@@ -65,8 +73,31 @@ function(velk_kernel_flags target)
     # that matches wins, so a build folder inside the tree is still ".".
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
     "-ffile-prefix-map=${PROJECT_BINARY_DIR}=."
-    -Wall -Wextra -Wconversion -Wsign-conversion -Werror)
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # The strict set that embedders turn on for their own code: libvelk's
+    # code stays clean under it.
+    -Wall -Wextra -Wconversion -Wsign-conversion -Wold-style-cast
+    -Wzero-as-null-pointer-constant -Wcast-qual -Wshadow
+    $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>
+    $<$<BOOL:${VELK_WERROR}>:-Werror>)
+endfunction()
+
+# A unit of the library of kernel code.  The parent's CPU, ABI and
+# optimisation choices reach it through its flags; what the contract and
+# the prefixing need comes after them, so it wins:
+#   - position-independent, for libvelk.so and for PIC embedders alike;
+#   - never an LTO object: the prefixing renames symbols in real object
+#     code, which objcopy cannot do in compiler bytecode;
+#   - on 32-bit PowerPC no small-data sections, which PIC code cannot have;
+#   - default visibility, so that the routine is exported and the
+#     reporter is taken from the embedder, whatever -fvisibility it sets.
+function(velk_kernel_flags target)
+  velk_freestanding_flags(${target})
+  target_compile_options(${target} PRIVATE
+    -fPIC -fno-lto -fvisibility=default
+    $<$<STREQUAL:${VELK_ISA},ppc32>:-msdata=none>)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    INTERPROCEDURAL_OPTIMIZATION OFF)
 endfunction()
 
 # Compile `source` (relative to the top of the tree) as kernel code and give
@@ -93,6 +124,37 @@ function(velk_prefixed_object out_var name source)
     COMMENT "Prefixing the symbols of ${source}"
     VERBATIM)
   set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Register one routine of the library: its unit (compiled, prefixed, and
+# archived with the others), its manual pages (installed), its exported
+# symbol (velkns_<name>, which the artifact checks require and allow), and
+# its tests: GoogleTest sources for the suite, and checks for the bare-metal
+# image.  Paths are relative to the top of the tree.
+#   velk_add_routine(name SOURCE unit.cpp [MANUAL pages...] [TESTS files...]
+#                    [BAREMETAL files...])
+function(velk_add_routine name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE" "MANUAL;TESTS;BAREMETAL")
+  if(NOT arg_SOURCE OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "velk_add_routine(${name}): SOURCE is required; "
+      "unknown: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  velk_prefixed_object(object ${name} "${arg_SOURCE}")
+  set_property(GLOBAL APPEND PROPERTY VELK_OBJECTS "${object}")
+  set_property(GLOBAL APPEND PROPERTY VELK_EXPORTED "${VELK_PREFIX}${name}")
+  set_property(GLOBAL APPEND PROPERTY VELK_SOURCES "${arg_SOURCE}")
+  foreach(kind MANUAL TESTS BAREMETAL)
+    foreach(file IN LISTS arg_${kind})
+      set_property(GLOBAL APPEND PROPERTY VELK_${kind} "${PROJECT_SOURCE_DIR}/${file}")
+    endforeach()
+  endforeach()
+endfunction()
+
+# What the registered routines add up to: `var` is set to the list of
+# the property (OBJECTS, EXPORTED, SOURCES, MANUAL, TESTS, BAREMETAL).
+function(velk_routines var what)
+  get_property(list GLOBAL PROPERTY VELK_${what})
+  set(${var} "${list}" PARENT_SCOPE)
 endfunction()
 
 # Link a shared object of kernel code: no start files, no C or C++ runtime,

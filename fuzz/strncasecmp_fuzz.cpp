@@ -6,6 +6,8 @@
 //   mode bits 0-1, 2-3: how s1 and s2 are made (enum Shape)
 //   mode bits 4-6:      how n is chosen (see choose_n)
 //   split:              the share of the remaining bytes that s1 takes
+#include "support/cases.h"
+
 #include <velk/velk.h>
 
 #include <cstddef>
@@ -82,24 +84,6 @@ Buffer make(Shape shape, const uint8_t *src, size_t len) {
   return b;
 }
 
-int fold(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
-
-// What the contract says, written out as plainly as it can be.
-int reference(const char *s1, const char *s2, size_t n) {
-  if (n == 0) return 0;
-  if (s1 == nullptr || s2 == nullptr) {
-    if (s1 == s2) return 0;
-    return s1 == nullptr ? -1 : 1;
-  }
-  for (size_t i = 0; i < n; i++) {
-    const int a = fold(static_cast<unsigned char>(s1[i]));
-    const int b = fold(static_cast<unsigned char>(s2[i]));
-    if (a != b) return a - b;
-    if (a == 0) return 0;
-  }
-  return 0;
-}
-
 int sign(int v) { return (v > 0) - (v < 0); }
 
 [[noreturn]] void mismatch(const char *what, size_t n, int got, int want) {
@@ -112,7 +96,7 @@ int check(const char *s1, const char *s2, size_t n, const char *what) {
   const int nulls = (s1 == nullptr) + (s2 == nullptr);
   reports = 0;
   const int got = velkns_strncasecmp(s1, s2, n);
-  const int want = reference(s1, s2, n);
+  const int want = velk_cases::reference(s1, s2, n);
   if (reports != nulls) mismatch(what, n, reports, nulls);
   if (got < -255 || got > 255) mismatch(what, n, got, want);
   // Only the sign is promised for a null string.

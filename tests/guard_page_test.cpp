@@ -2,6 +2,7 @@
 // their NUL, or their n-th byte, is the last byte before an inaccessible
 // page, and any read beyond it faults.
 #include "support/assert_recorder.h"
+#include "support/guard_page.h"
 
 #include <velk/velk.h>
 
@@ -11,43 +12,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <string>
 
 namespace {
-
-class GuardedPage {
- public:
-  GuardedPage() {
-    page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    void *p = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return;
-    base_ = static_cast<char *>(p);
-    if (mprotect(base_ + page_, page_, PROT_NONE) != 0) {
-      munmap(base_, 2 * page_);
-      base_ = nullptr;
-    }
-  }
-  ~GuardedPage() {
-    if (base_ != nullptr) munmap(base_, 2 * page_);
-  }
-  GuardedPage(const GuardedPage &) = delete;
-  GuardedPage &operator=(const GuardedPage &) = delete;
-
-  bool ok() const { return base_ != nullptr; }
-  // First byte of the inaccessible page.
-  const char *guard() const { return base_ + page_; }
-  // `len` bytes of `bytes`, ending at the last accessible byte.
-  const char *place(const char *bytes, size_t len) {
-    char *at = base_ + page_ - len;
-    std::memcpy(at, bytes, len);
-    return at;
-  }
-
- private:
-  size_t page_ = 0;
-  char *base_ = nullptr;
-};
 
 class GuardPage : public ::testing::Test {
  protected:
@@ -82,6 +50,11 @@ const Row kRows[] = {
     {BYTES("abcD"), BYTES("abcd"), 4, 0},
     {BYTES("aBcD"), BYTES("AbCd"), 4, 0},
     {BYTES("abcdefgH"), BYTES("ABCDEFGh"), 8, 0},
+    // Where a block of 8 positions ends: 7 identical bytes and n = 7, the
+    // 7 bytes with their NUL, 8 bytes and n = 8.
+    {BYTES("abcdefg"), BYTES("abcdefg"), 7, 0},
+    {BYTES("abcdefg\0"), BYTES("abcdefg\0"), SIZE_MAX, 0},
+    {BYTES("abcdefgh"), BYTES("abcdefgh"), 8, 0},
     {BYTES("aB\0"), BYTES("Ab\0"), SIZE_MAX, 0},
     // 'a', NUL, 'X' against 'A', NUL, 'Y': the third bytes would lie on
     // the guard pages.
@@ -117,5 +90,40 @@ TEST_F(GuardPage, NullStringReadsNeitherString) {
   EXPECT_GT(velkns_strncasecmp(a_.guard(), nullptr, SIZE_MAX), 0);
   EXPECT_EQ(take_assert_reports().size(), 2u);
 }
+
+// A count of 2^31 or more is a count, not "no count", on a 32-bit size_t:
+// 2 GiB of bytes (one file chunk mapped over and over, so that it costs
+// little memory) followed by an inaccessible page, compared with n = 2^31.
+// The scan must run to the count and stop there; a signed test of n would
+// run on into the guard page.
+#if __SIZEOF_SIZE_T__ == 4
+TEST(HugeCount, TwoGigabytesRunToTheCountAndStop) {
+  const size_t chunk = size_t{1} << 20;
+  const size_t span = size_t{1} << 31;
+  const size_t page = GuardedPage::page_size();
+  // s2 starts one chunk after s1 in the same mapping, so both read the
+  // same bytes and the whole fits in a 32-bit address space.
+  const size_t total = span + chunk;
+  void *reserved = mmap(nullptr, total + page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(reserved, MAP_FAILED) << "cannot reserve 2 GiB of address space";
+  char *base = static_cast<char *>(reserved);
+
+  std::FILE *f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  const int fd = fileno(f);
+  const std::string letters(chunk, 'q');
+  ASSERT_EQ(write(fd, letters.data(), chunk), static_cast<ssize_t>(chunk));
+  for (size_t at = 0; at < total; at += chunk)
+    ASSERT_NE(mmap(base + at, chunk, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0), MAP_FAILED)
+        << "at offset " << at;
+  std::fclose(f);
+
+  const char *s1 = base;
+  const char *s2 = base + chunk;  // its byte 2^31 is the guard page
+  EXPECT_EQ(velkns_strncasecmp(s1, s2, span), 0);
+  EXPECT_EQ(velkns_strncasecmp(s2, s1, span), 0);
+  munmap(base, total + page);
+}
+#endif
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Results of velkns_strncasecmp: a table of the cases that matter, each run
-// both ways round, and every pair of bytes against a small reference.
+// Results of velkns_strncasecmp: the shared table of cases, each run both
+// ways round, every pair of bytes, and random pairs against the reference.
 #include "support/cases.h"
 
 #include <velk/velk.h>
@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,14 +33,21 @@ std::string hex(const char *s) {
   return out.str();
 }
 
-TEST(Strncasecmp, TableBothWaysRound) {
-  for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; i++) {
-    const Row &r = kRows[i];
+void table_both_ways_round(const char *table, const Row *rows, size_t count) {
+  for (size_t i = 0; i < count; i++) {
+    const Row &r = rows[i];
     EXPECT_EQ(velkns_strncasecmp(r.s1, r.s2, r.n), r.want)
-        << "row " << i << ": " << hex(r.s1) << " vs " << hex(r.s2) << ", n = " << r.n;
+        << table << " row " << i << ": " << hex(r.s1) << " vs " << hex(r.s2) << ", n = " << r.n;
     EXPECT_EQ(velkns_strncasecmp(r.s2, r.s1, r.n), -r.want)
-        << "row " << i << " swapped: " << hex(r.s2) << " vs " << hex(r.s1) << ", n = " << r.n;
+        << table << " row " << i << " swapped: " << hex(r.s2) << " vs " << hex(r.s1)
+        << ", n = " << r.n;
   }
+}
+
+TEST(Strncasecmp, TableBothWaysRound) {
+  table_both_ways_round("table", velk_cases::kCases, velk_cases::kCaseCount);
+  // Counts above 2^32, where size_t has room for them.
+  table_both_ways_round("wide table", velk_cases::kWideCases, velk_cases::kWideCaseCount);
 }
 
 // The routine keeps no state: eight threads comparing the table's strings
@@ -96,34 +102,21 @@ TEST(Strncasecmp, EveryPairOfBytes) {
   EXPECT_EQ(failures, 0);
 }
 
-// Longer strings than the exhaustive test reaches, from bytes that sit on
-// every edge of the fold, mostly equal up to case so the scan runs on.
+// Longer strings than the exhaustive test reaches, from the shared
+// generator.
 TEST(Strncasecmp, RandomPairsAgainstReference) {
-  static const unsigned char kBytes[] = {'a', 'A', 'm', 'M', 'z', 'Z', '@', '`', '[', '{',
-                                         '_', '^', ' ', '0', 0x10, 0x80, 0xc0, 0xe0, 0xff, 0};
-  std::mt19937 rng(20261222);
-  auto pick = [&](unsigned bound) { return static_cast<unsigned>(rng() % bound); };
+  velk_cases::Rng rng(20261222);
   int failures = 0;
   for (int round = 0; round < 50000; round++) {
-    std::basic_string<unsigned char> a, b;
-    const unsigned len = pick(40);
-    for (unsigned i = 0; i < len; i++) {
-      // NUL only now and then, so that most strings are long.
-      const unsigned char c = kBytes[pick(pick(8) == 0 ? 20 : 19)];
-      a += c;
-      const unsigned what = pick(8);
-      b += what == 0 ? kBytes[pick(20)] : what < 4 && c >= 0x40 ? c ^ 0x20 : c;
-    }
-    const size_t ns[] = {0, 1, len / 2, len, len + 1, SIZE_MAX, pick(64)};
-    const size_t n = ns[pick(7)];
-    const int want = reference(a.c_str(), b.c_str(), n);
-    const int got = velkns_strncasecmp(reinterpret_cast<const char *>(a.c_str()),
-                                       reinterpret_cast<const char *>(b.c_str()), n);
-    const int back = velkns_strncasecmp(reinterpret_cast<const char *>(b.c_str()),
-                                        reinterpret_cast<const char *>(a.c_str()), n);
+    unsigned char a[velk_cases::kPairRoom], b[velk_cases::kPairRoom];
+    const size_t n = velk_cases::random_pair(rng, a, b);
+    const char *s1 = reinterpret_cast<const char *>(a);
+    const char *s2 = reinterpret_cast<const char *>(b);
+    const int want = reference(a, b, n);
+    const int got = velkns_strncasecmp(s1, s2, n);
+    const int back = velkns_strncasecmp(s2, s1, n);
     if ((got != want || back != -want) && ++failures <= 20)
-      ADD_FAILURE() << "round " << round << ": " << hex(reinterpret_cast<const char *>(a.c_str()))
-                    << " vs " << hex(reinterpret_cast<const char *>(b.c_str())) << ", n = " << n
+      ADD_FAILURE() << "round " << round << ": " << hex(s1) << " vs " << hex(s2) << ", n = " << n
                     << ": got " << got << " and " << back << ", want " << want;
   }
   EXPECT_EQ(failures, 0);

@@ -18,7 +18,9 @@ fold(int c)
 }
 
 /* The null strings out of line, as in the routine, so both pay alike. */
-static __attribute__((__noinline__, __cold__)) int
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+static LIBKERN_COLD int
 null_string(const char *s1, const char *s2, size_t n)
 {
 	KASSERT(s1 != ((void *)0));
@@ -28,6 +30,7 @@ null_string(const char *s1, const char *s2, size_t n)
 		return 0;
 	return (s1 != nullptr) - (s2 != nullptr);
 }
+#pragma GCC diagnostic pop
 
 int
 strncasecmp_baseline(const char *s1, const char *s2, size_t n)

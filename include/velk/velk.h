@@ -15,6 +15,17 @@ extern "C" {
 #endif
 
 /*
+ * Default visibility whatever the program's -fvisibility: the routines
+ * come from libvelk.so, and the reporter the program defines must be
+ * visible to it.
+ */
+#if defined(__GNUC__)
+#define VELK_API __attribute__((__visibility__("default")))
+#else
+#define VELK_API
+#endif
+
+/*
  * Compare at most n bytes of the NUL-terminated strings s1 and s2, folding
  * only the ASCII letters 'A'..'Z' to lower case.  Returns 0 when they are
  * equal over the positions compared, otherwise the folded byte of s1 minus
@@ -23,7 +34,7 @@ extern "C" {
  * returns, the result is 0 when n is 0, and otherwise a null string sorts
  * before every non-null one (two null strings compare equal).
  */
-int velkns_strncasecmp(const char *s1, const char *s2, size_t n);
+VELK_API int velkns_strncasecmp(const char *s1, const char *s2, size_t n);
 
 /*
  * Supplied by the embedding program.  Called once per failed check, as
@@ -36,7 +47,7 @@ int velkns_strncasecmp(const char *s1, const char *s2, size_t n);
  * It may print, log, stop the system or simply return; the library reads
  * nothing it returns and carries on safely if it does return.
  */
-void velkns_kern_assert(const char *fmt, ...)
+VELK_API void velkns_kern_assert(const char *fmt, ...)
 #if defined(__GNUC__)
     __attribute__((__format__(__printf__, 1, 2)))
 #endif

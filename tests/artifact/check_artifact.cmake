@@ -1,10 +1,17 @@
 # cmake -P script: check what the built libvelk.a and libvelk.so define,
 # reference and relocate, rather than trusting the build.
-#   -DNM= -DREADELF= -DFILE=libvelk.a|libvelk.so -DRESERVED=a;b
-#   -DELF_CLASS= -DELF_DATA= -DELF_MACHINE=   (readelf -h texts; optional)
-#   -DEXPORTED=velkns_strncasecmp  -DIMPORTED=velkns_kern_assert
-#   -DHELPERS=isupper;tolower
+#   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so
+# where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, RESERVED
+# (linker-reserved names), EXPORTED (the only names defined), IMPORTED (the
+# only names referenced), HELPERS (names no symbol may contain) and ELF
+# (CLASS=, DATA=, MACHINE= texts of readelf -h, or empty).
 cmake_minimum_required(VERSION 3.25)
+include("${EXPECT}")
+foreach(field IN LISTS ELF)
+  if(field MATCHES "^([A-Z_]+)=(.*)$")
+    set(ELF_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
 set(failures "")
 macro(fail msg)
   list(APPEND failures "${msg}")
@@ -18,22 +25,10 @@ function(run out)
   set(${out} "${o}" PARENT_SCOPE)
 endfunction()
 
-# Symbol names of an `nm -P` listing, without archive member headers and
-# without the linker-reserved names; sorted, one list.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/velk_nm.cmake")
+# Symbol names of an `nm -P` listing, the linker-reserved names left out.
 function(names out listing)
-  string(REPLACE "\n" ";" lines "${listing}")
-  set(result "")
-  foreach(line IN LISTS lines)
-    if(line STREQUAL "" OR line MATCHES ":$")
-      continue()
-    endif()
-    string(REGEX REPLACE " .*" "" name "${line}")
-    if(NOT name IN_LIST RESERVED)
-      list(APPEND result "${name}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES result)
-  list(SORT result)
+  velk_nm_names(result "${listing}" "${RESERVED}")
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 

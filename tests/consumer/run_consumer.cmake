@@ -6,8 +6,18 @@
 #                 the parent configures only the library, with no test,
 #                 benchmark or install rule of libvelk's and no GoogleTest
 #                 or Google Benchmark
+# A parent may bring its own flags and toolchain (PARENT_ARGS, configure
+# arguments after the default ones, so that they win), may be expected to
+# stop at configure (CONFIGURE_ERROR, a regex over its output), and may turn
+# on libvelk's own tests (VELK_TESTS=ON).  Whatever it builds of libvelk is
+# checked with nm and readelf (check_artifact.cmake), and -Werror must not
+# come from libvelk in a parent that does not ask for it.
 #   -DMODE= -DBUILD_DIR= -DWORK= -DCONSUMER_SOURCE= -DGENERATOR= -DSOURCE_DIR=
 #   -DTOOLCHAIN= (optional) -DCXX= -DC=
+#   -DPARENT_ARGS=a;b (optional) -DCONFIGURE_ERROR=regex (optional)
+#   -DVELK_TESTS=ON|OFF (optional) -DWANT_TESTS=N (optional: the parent's tests)
+#   -DEMULATOR= (optional) what runs the target's programs
+#   -DARTIFACT_EXPECT=  what check_artifact.cmake expects (tests/CMakeLists.txt)
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 
@@ -23,7 +33,7 @@ set(build "${WORK}/build")
 set(args -S "${CONSUMER_SOURCE}" -B "${build}" -G "${GENERATOR}" "-DVELK_CONSUME=${MODE}")
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
-else()
+elseif(NOT PARENT_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
   list(APPEND args "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_C_COMPILER=${C}")
 endif()
 
@@ -68,13 +78,39 @@ elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
   list(APPEND args "-DVELK_TREE=${tree}"
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
   set(want_tests 3)
+  if(VELK_TESTS)
+    list(APPEND args -DVELK_BUILD_TESTS=ON -DCONSUMER_OWN_GTEST=ON)
+  endif()
 else()
   message(FATAL_ERROR "consumer: unknown MODE '${MODE}'")
 endif()
 
+list(APPEND args -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${PARENT_ARGS})
+if(CONFIGURE_ERROR)
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+  message("${out}")
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "consumer (${MODE}): configure passed, want it to stop")
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " joined "${out}")
+  if(NOT joined MATCHES "${CONFIGURE_ERROR}")
+    message(FATAL_ERROR "consumer (${MODE}): configure stopped without '${CONFIGURE_ERROR}'")
+  endif()
+  if(joined MATCHES "objcopy|Unable to recognise")
+    message(FATAL_ERROR "consumer (${MODE}): configure fell through to the binutils")
+  endif()
+  return()
+endif()
 step("configure" "${CMAKE_COMMAND}" ${args})
 
-if(NOT MODE STREQUAL "package")
+# Whether the parent configured libvelk.so: its cache says.
+file(STRINGS "${build}/CMakeCache.txt" shared REGEX "^VELK_BUILD_SHARED:BOOL=ON$")
+if(MODE STREQUAL "package")
+  set(shared ON)  # what was installed, which has the .so on these ISAs
+endif()
+
+if(NOT MODE STREQUAL "package" AND NOT VELK_TESTS)
   # What the parent build holds: the library and the parent's programs.
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" --target help
     OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
@@ -91,7 +127,11 @@ if(NOT MODE STREQUAL "package")
       message(FATAL_ERROR "consumer (${MODE}): the parent build has ${unwanted}")
     endif()
   endforeach()
-  foreach(wanted IN ITEMS velk velk_shared)
+  set(wanted_targets velk)
+  if(shared)
+    list(APPEND wanted_targets velk_shared)
+  endif()
+  foreach(wanted IN ITEMS ${wanted_targets})
     if(NOT listing MATCHES "(^|[\n /])${wanted}(: | |\n|$)")
       message(FATAL_ERROR "consumer (${MODE}): the parent build has no ${wanted}")
     endif()
@@ -106,10 +146,61 @@ if(NOT MODE STREQUAL "package")
 endif()
 
 step("build" "${CMAKE_COMMAND}" --build "${build}")
+
+if(MODE STREQUAL "package")
+  # The archive through pkg-config, as a plain command line links it.
+  execute_process(COMMAND pkg-config --cflags --libs velk-static
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT flags MATCHES "/libvelk\\.a")
+    message(FATAL_ERROR "consumer: pkg-config velk-static gives '${flags}'")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  step("cc with velk-static.pc" "${C}" "${CONSUMER_SOURCE}/main.c" ${flags}
+    -o "${WORK}/consumer_velk_static")
+  step("the velk-static.pc program" ${EMULATOR} "${WORK}/consumer_velk_static")
+endif()
+
+if(NOT MODE STREQUAL "package")
+  # libvelk as the parent built it: what it defines, references, relocates.
+  set(libs "${build}/libvelk/lib/libvelk/libvelk.a")
+  if(MODE STREQUAL "fetchcontent")
+    set(libs "${build}/_deps/velk-build/lib/libvelk/libvelk.a")
+  endif()
+  if(shared)
+    string(REGEX REPLACE "\\.a$" ".so" so "${libs}")
+    list(APPEND libs "${so}")
+  endif()
+  foreach(lib IN LISTS libs)
+    step("artifact check of ${lib}" "${CMAKE_COMMAND}" "-DEXPECT=${ARTIFACT_EXPECT}" "-DFILE=${lib}"
+      -P "${CMAKE_CURRENT_LIST_DIR}/../artifact/check_artifact.cmake")
+  endforeach()
+
+  # The parent's warning policy is its own: libvelk adds no -Werror.
+  file(READ "${build}/compile_commands.json" commands)
+  string(REGEX MATCH "\"command\": \"[^\"]*velk_unit_strncasecmp[^\n]*" unit "${commands}")
+  if(unit STREQUAL "")
+    message(FATAL_ERROR "consumer (${MODE}): no compile command for libvelk's unit")
+  endif()
+  if(unit MATCHES "-Werror" AND NOT PARENT_ARGS MATCHES "-Werror")
+    message(FATAL_ERROR "consumer (${MODE}): libvelk compiles with -Werror in a parent:\n${unit}")
+  endif()
+endif()
+
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N
   OUTPUT_VARIABLE listing)
-if(NOT listing MATCHES "Total Tests: ${want_tests}\n")
-  message(FATAL_ERROR "consumer (${MODE}): want ${want_tests} tests, the parent has:\n${listing}")
+if(VELK_TESTS)
+  if(NOT listing MATCHES "Strncasecmp\\.TableBothWaysRound")
+    message(FATAL_ERROR "consumer (${MODE}): libvelk's tests are not in the parent:\n${listing}")
+  endif()
+else()
+  if(DEFINED WANT_TESTS)
+    set(want_tests ${WANT_TESTS})
+  elseif(NOT shared)
+    math(EXPR want_tests "${want_tests} - 1")  # no program links libvelk.so
+  endif()
+  if(NOT listing MATCHES "Total Tests: ${want_tests}\n")
+    message(FATAL_ERROR "consumer (${MODE}): want ${want_tests} tests, the parent has:\n${listing}")
+  endif()
 endif()
 step("tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --output-on-failure
   --no-tests=error)

@@ -1,37 +1,54 @@
-# cmake -P script: the manual page passes mandoc's lint with no warning,
-# and it and the README both carry the reporter's format and expression
-# texts exactly as the routine passes them.
-#   -DMANDOC= -DPAGE= -DREADME=
+# cmake -P script: every manual page passes mandoc's lint with no warning
+# (a page that is only a link, ".so man3/x.3", must point at one of the
+# others), and the first page and the README both carry the reporter's
+# format and expression texts and the source path exactly as the routine
+# passes them (tests/support/contract.cmake).
+#   -DMANDOC= -DPAGES=a.3;b.3 -DREADME=
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
 if(NOT EXISTS "${MANDOC}")
   message(FATAL_ERROR "mandoc not found: ${MANDOC}")
 endif()
 
-execute_process(COMMAND "${MANDOC}" -Tlint -W warning "${PAGE}"
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
-  message(FATAL_ERROR "mandoc -Tlint (exit ${rc}):\n${out}${err}")
-endif()
-message(STATUS "mandoc -Tlint -W warning: no messages")
+set(names "")
+foreach(page IN LISTS PAGES)
+  get_filename_component(name "${page}" NAME)
+  list(APPEND names "${name}")
+endforeach()
+set(failures "")
+foreach(page IN LISTS PAGES)
+  file(READ "${page}" body)
+  if(body MATCHES "^\\.so man3/([^\n]+)\n$")
+    if(NOT CMAKE_MATCH_1 IN_LIST names)
+      list(APPEND failures "${page} links to ${CMAKE_MATCH_1}, which is not installed")
+    endif()
+    continue()
+  endif()
+  execute_process(COMMAND "${MANDOC}" -Tlint -W warning "${page}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+    list(APPEND failures "mandoc -Tlint ${page} (exit ${rc}):\n${out}${err}")
+  else()
+    message(STATUS "mandoc -Tlint -W warning ${page}: no messages")
+  endif()
+endforeach()
 
 # The page as a reader sees it: rendered, without overstriking, and with
 # its lines joined, so that a text is found wherever the line breaks.
-execute_process(COMMAND "${MANDOC}" -Tascii -O width=1000 "${PAGE}"
+list(GET PAGES 0 first)
+execute_process(COMMAND "${MANDOC}" -Tascii -O width=1000 "${first}"
   OUTPUT_VARIABLE page RESULT_VARIABLE rc ERROR_QUIET)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "mandoc cannot render ${PAGE}")
+  message(FATAL_ERROR "mandoc cannot render ${first}")
 endif()
 string(ASCII 8 backspace)
 string(REGEX REPLACE "[^\n]${backspace}" "" page "${page}")
 file(READ "${README}" readme)
 
-set(texts
-  "kernel %sassertion \"%s\" failed: file \"%s\", line %d"
-  "s1 != ((void *)0)"
-  "s2 != ((void *)0)"
-  "common/lib/libc/string/strncasecmp.cpp")
-set(failures "")
-foreach(text IN LISTS texts)
+# The format without its closing blank, which a rendered page may drop.
+string(REGEX REPLACE " $" "" format "${VELK_CONTRACT_FORMAT}")
+foreach(text IN ITEMS "${format}" "${VELK_CONTRACT_CHECK_S1}" "${VELK_CONTRACT_CHECK_S2}"
+    "${VELK_CONTRACT_FILE}")
   foreach(doc IN ITEMS page readme)
     string(FIND "${${doc}}" "${text}" at)
     if(at EQUAL -1)
@@ -43,4 +60,4 @@ if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "manual check failed:\n  ${text}")
 endif()
-message(STATUS "the manual page and the README carry the same texts")
+message(STATUS "the manual pages pass, and the first and the README carry the same texts")

@@ -1,6 +1,8 @@
-// The cases that matter for velkns_strncasecmp, shared by every suite that
-// runs it: the GoogleTest suite on the host and under qemu-ppc, and the
-// bare-metal image.  Freestanding: no header of any library.
+// What every harness checks velkns_strncasecmp against: the table of cases
+// that matter, the plain reference, the null-string rows, and the random
+// pairs.  Shared by the GoogleTest suite (host, qemu-ppc, qemu-s390x), the
+// bare-metal image, the fuzz target, the stress driver and the benchmark.
+// Freestanding: no header of any library.
 #ifndef VELK_TESTS_CASES_H
 #define VELK_TESTS_CASES_H
 
@@ -8,6 +10,31 @@ namespace velk_cases {
 
 using count_t = decltype(sizeof 0);
 inline constexpr count_t kMax = ~count_t{0};
+
+// A byte folded as the routine folds it: A..Z to a..z, nothing else.
+constexpr int fold(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// The comparison as plainly as it can be written: folds A..Z, compares
+// unsigned bytes, stops at the first difference, the common NUL or n.
+inline int reference(const unsigned char *a, const unsigned char *b, count_t n) {
+  for (count_t i = 0; i < n; i++) {
+    const int x = fold(a[i]);
+    const int y = fold(b[i]);
+    if (x != y) return x - y;
+    if (x == 0) return 0;
+  }
+  return 0;
+}
+
+// The same over plain strings, either of which may be null: then only the
+// sign is promised (a null string sorts first, two compare equal), and
+// nothing at all is compared when n is 0.
+inline int reference(const char *s1, const char *s2, count_t n) {
+  if (n == 0) return 0;
+  if (s1 == nullptr || s2 == nullptr) return (s1 != nullptr) - (s2 != nullptr);
+  return reference(reinterpret_cast<const unsigned char *>(s1),
+                   reinterpret_cast<const unsigned char *>(s2), n);
+}
 
 struct Case {
   const char *s1;
@@ -70,20 +97,101 @@ inline constexpr Case kCases[] = {
     {"AbcdEfghIx", "aBCDeFGHiy", kMax, 'x' - 'y'},  // pairs where blocks of 4 end
     {"AbcdE", "aBCDe", 5, 0},
     {"AbcdE[", "aBCDe{", kMax, -32},
+    // Counts of 2^31 and above are unsigned everywhere: a signed test
+    // would take them for "no count", or for none left.
+    {"abcx", "ABCy", 0x80000000u, 'x' - 'y'},
+    {"aBcx", "AbCy", 0x80000000u, 'x' - 'y'},
+    {"abc", "ABC", 0x80000001u, 0},
+    {"abcx", "ABCy", 0xfffffffeu, 'x' - 'y'},
 };
 
 inline constexpr count_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
-// The comparison as plainly as it can be written: folds A..Z, compares
-// unsigned bytes, stops at the first difference, the common NUL or n.
-inline int reference(const unsigned char *a, const unsigned char *b, count_t n) {
-  for (count_t i = 0; i < n; i++) {
-    const int x = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
-    const int y = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
-    if (x != y) return x - y;
-    if (x == 0) return 0;
+// Where size_t is 64 bits: counts that a 32-bit count would cut to 0 or
+// to a few positions.
+#if __SIZEOF_SIZE_T__ == 8
+inline constexpr Case kWideCases[] = {
+    {"abcx", "ABCy", count_t{1} << 32, 'x' - 'y'},           // cut to 32 bits: 0
+    {"abcx", "ABCy", (count_t{1} << 32) + 2, 'x' - 'y'},     // cut: 2, equal
+    {"aBcx", "AbCy", (count_t{1} << 32) + 3, 'x' - 'y'},
+    {"abcdefghx", "ABCDEFGHy", (count_t{1} << 33) + 8, 'x' - 'y'},
+    {"abc", "ABC", kMax - 1, 0},
+};
+#else
+inline constexpr Case kWideCases[] = {{"", "", 0, 0}};
+#endif
+inline constexpr count_t kWideCaseCount = sizeof kWideCases / sizeof kWideCases[0];
+
+// A null string and what the reporter must receive for it: which checks
+// fail, in order, and the sign of the result once the reporter returns.
+enum Check { kNoCheck, kCheckS1, kCheckS2 };
+
+struct NullCase {
+  const char *s1;
+  const char *s2;
+  count_t n;
+  int sign;
+  Check first, second;
+};
+
+inline constexpr NullCase kNullCases[] = {
+    {nullptr, "abc", 0, 0, kCheckS1, kNoCheck},
+    {"abc", nullptr, 0, 0, kCheckS2, kNoCheck},
+    {nullptr, nullptr, 0, 0, kCheckS1, kCheckS2},
+    // The reporter returned: nothing is read through the null pointer and
+    // a missing string never matches a real one, not even the empty string.
+    {nullptr, "abc", 5, -1, kCheckS1, kNoCheck},
+    {"abc", nullptr, 5, 1, kCheckS2, kNoCheck},
+    {nullptr, "", kMax, -1, kCheckS1, kNoCheck},
+    {"", nullptr, 1, 1, kCheckS2, kNoCheck},
+    {nullptr, nullptr, 1, 0, kCheckS1, kCheckS2},
+    {nullptr, nullptr, kMax, 0, kCheckS1, kCheckS2},
+    // Valid strings are never reported.
+    {"abc", "ABC", 0, 0, kNoCheck, kNoCheck},
+    {"abc", "ABD", 3, -1, kNoCheck, kNoCheck},
+    {"", "", kMax, 0, kNoCheck, kNoCheck},
+};
+
+inline constexpr count_t kNullCaseCount = sizeof kNullCases / sizeof kNullCases[0];
+
+// xorshift32: a fixed sequence from a seed, the same on every ISA, and
+// nothing that needs a library (no 64-bit division on a 32-bit core).
+class Rng {
+ public:
+  explicit constexpr Rng(unsigned seed) : x_(seed != 0 ? seed : 0x5eed) {}
+  unsigned next() {
+    x_ ^= x_ << 13;
+    x_ ^= x_ >> 17;
+    x_ ^= x_ << 5;
+    return x_;
   }
-  return 0;
+  unsigned below(unsigned bound) { return next() % bound; }
+
+ private:
+  unsigned x_;
+};
+
+// A random pair of strings, NUL-terminated, from bytes on every edge of the
+// fold, mostly equal up to case so that the scan runs on.  a and b hold
+// kPairRoom bytes; returns the count to compare them with.
+inline constexpr unsigned kPairRoom = 48;
+
+inline count_t random_pair(Rng &rng, unsigned char *a, unsigned char *b) {
+  static constexpr unsigned char kBytes[] = {'a', 'A', 'm', 'M', 'z', 'Z', '@', '`', '[', '{',
+                                             '_', '^', ' ', '0', 0x10, 0x80, 0xc0, 0xe0, 0xff, 0};
+  const unsigned len = rng.below(40);
+  for (unsigned i = 0; i < len; i++) {
+    // NUL only now and then, so that most strings are long.
+    const unsigned char c = kBytes[rng.below(rng.below(8) == 0 ? 20 : 19)];
+    const unsigned what = rng.below(8);
+    a[i] = c;
+    b[i] = what == 0                ? kBytes[rng.below(20)]
+           : what < 4 && c >= 0x40 ? static_cast<unsigned char>(c ^ 0x20)
+                                   : c;
+  }
+  a[len] = b[len] = 0;
+  const count_t ns[] = {0, 1, len / 2, len, len + 1, kMax, rng.below(64)};
+  return ns[rng.below(7)];
 }
 
 }  // namespace velk_cases

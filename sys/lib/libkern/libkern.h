@@ -13,6 +13,18 @@
  */
 #define LIBKERN_INLINE static inline __attribute__((__always_inline__))
 
+/*
+ * A rarely taken path, such as a failed check: out of line and built for
+ * size.  GCC's -Os and -Oz save three or more registers on 32-bit PowerPC
+ * with libgcc's out-of-line routines (_savegpr_*, _restgpr_*), which kernel
+ * code does not have, so there such a path is built at -O2 instead.
+ */
+#if defined(__OPTIMIZE_SIZE__) && !defined(__clang__)
+#define LIBKERN_COLD	__attribute__((__noinline__, __cold__, __optimize__("O2")))
+#else
+#define LIBKERN_COLD	__attribute__((__noinline__, __cold__))
+#endif
+
 /* Non-zero iff ch is an ASCII upper-case letter, 'A' (0x41) to 'Z' (0x5A). */
 LIBKERN_INLINE constexpr int
 isupper(int ch)
@@ -27,14 +39,20 @@ tolower(int ch)
 	return isupper(ch) ? ch + ('a' - 'A') : ch;
 }
 
+/*
+ * Kernel library names, exported and imported as they stand (with the
+ * library's prefix) whatever default visibility the embedder builds with.
+ */
+#define LIBKERN_EXPORT	__attribute__((__visibility__("default")))
+
 /* The kernel library's string routines. */
-extern "C" int strncasecmp(const char *, const char *, size_t);
+extern "C" LIBKERN_EXPORT int strncasecmp(const char *, const char *, size_t);
 
 /*
  * The kernel's assertion reporter, supplied by the code that embeds the
  * kernel library.  It may return; callers must not rely on it stopping.
  */
-extern "C" void kern_assert(const char *, ...)
+extern "C" LIBKERN_EXPORT void kern_assert(const char *, ...)
     __attribute__((__cold__, __format__(__printf__, 1, 2)));
 
 /*

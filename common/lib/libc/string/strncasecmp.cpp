@@ -5,9 +5,12 @@
 
 /*
  * A null string: report it, and never read through it.  Out of line, so
- * that the reporter's arguments cost the comparison nothing.
+ * that the reporter's arguments cost the comparison nothing.  The checks
+ * are spelled as their readers know them, C's null pointer and all.
  */
-static __attribute__((__noinline__, __cold__)) int
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+static LIBKERN_COLD int
 null_string(const char *s1, const char *s2, size_t n)
 {
 	KASSERT(s1 != ((void *)0));
@@ -18,6 +21,7 @@ null_string(const char *s1, const char *s2, size_t n)
 	/* Never call a missing string equal to a real one: it sorts first. */
 	return (s1 != nullptr) - (s2 != nullptr);
 }
+#pragma GCC diagnostic pop
 
 /* This architecture's scan, or the portable one (see the build). */
 #include <strncasecmp_scan.h>

@@ -5,11 +5,10 @@
 // before an inaccessible page.  A read past a string faults; a wrong result
 // aborts in the target's own checks.
 //   strncasecmp_stress CORPUS_DIR INPUTS SEED
-#include "inputs.h"
+#include "support/cases.h"
+#include "support/guard_page.h"
 
 #include <dirent.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -29,25 +28,23 @@ namespace {
 // The target holds two strings at a time; a few more slots than that.
 constexpr int kSlots = 4;
 constexpr size_t kMaxInput = 1024;
-size_t page;
-char *slots[kSlots];  // each: one page readable, then one page not
+GuardedPage *slots[kSlots];
 int next_slot;
+unsigned long guarded_buffers;  // how many buffers the slots have held
 
 void map_slots() {
-  page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  for (char *&slot : slots) {
-    void *p = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED || mprotect(static_cast<char *>(p) + page, page, PROT_NONE) != 0) {
+  for (GuardedPage *&slot : slots) {
+    slot = new GuardedPage;
+    if (!slot->ok()) {
       std::perror("strncasecmp_stress: guard page");
       std::exit(2);
     }
-    slot = static_cast<char *>(p);
   }
 }
 
 bool in_slot(const void *p) {
-  for (char *slot : slots)
-    if (p >= slot && p <= slot + page) return true;
+  for (GuardedPage *slot : slots)
+    if (slot != nullptr && slot->holds(p)) return true;
   return false;
 }
 
@@ -57,7 +54,7 @@ const uint8_t kBytes[] = {'a', 'A', 'q', 'Q', 'z', 'Z', '@', '`', '[', '{', '_',
 
 // One to four edits of a seed: case flips most of all, so that strings
 // stay equal up to case and the scan runs on.
-void mutate(std::vector<uint8_t> &v, const std::vector<std::vector<uint8_t>> &seeds, bench::Rng &rng) {
+void mutate(std::vector<uint8_t> &v, const std::vector<std::vector<uint8_t>> &seeds, velk_cases::Rng &rng) {
   const size_t edits = 1 + rng.below(4);
   for (size_t e = 0; e < edits; e++) {
     const size_t at = v.empty() ? 0 : rng.below(v.size());
@@ -97,14 +94,15 @@ void mutate(std::vector<uint8_t> &v, const std::vector<std::vector<uint8_t>> &se
 }  // namespace
 
 void *operator new[](size_t size) {
-  if (page == 0 || size > page) {
+  if (slots[0] == nullptr || size > GuardedPage::page_size()) {
     void *p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) throw std::bad_alloc();
     return p;
   }
-  char *slot = slots[next_slot];
+  GuardedPage *slot = slots[next_slot];
   next_slot = (next_slot + 1) % kSlots;
-  return slot + page - size;
+  guarded_buffers++;
+  return slot->end_room(size);
 }
 void operator delete[](void *p) noexcept {
   if (!in_slot(p)) std::free(p);
@@ -117,7 +115,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   const unsigned long inputs = std::strtoul(argv[2], nullptr, 10);
-  const uint64_t seed = std::strtoull(argv[3], nullptr, 0);
+  const unsigned long long seed = std::strtoull(argv[3], nullptr, 0);
 
   // In name order, so that a seed gives the same inputs on every machine.
   std::vector<std::string> names;
@@ -141,7 +139,7 @@ int main(int argc, char **argv) {
   map_slots();
   for (const std::vector<uint8_t> &s : seeds) LLVMFuzzerTestOneInput(s.data(), s.size());
 
-  bench::Rng rng(seed);
+  velk_cases::Rng rng(static_cast<unsigned>(seed));
   std::vector<uint8_t> v;
   for (unsigned long i = 0; i < inputs; i++) {
     // Mostly a fresh mutant of a seed, sometimes a mutant of the last one.
@@ -149,8 +147,15 @@ int main(int argc, char **argv) {
     mutate(v, seeds, rng);
     LLVMFuzzerTestOneInput(v.data(), v.size());
   }
-  std::printf("strncasecmp_stress: %zu seeds and %lu inputs (seed %#llx), every string against "
+  // The target's buffers must have come from here; if it stopped
+  // allocating them with new[], the run proved nothing about over-reads.
+  if (guarded_buffers == 0) {
+    std::fprintf(stderr, "strncasecmp_stress: no string was placed before a guard page\n");
+    return 1;
+  }
+  std::printf("strncasecmp_stress: %zu seeds and %lu inputs (seed %#llx), %lu strings against "
               "a guard page of %zu bytes: no fault\n",
-              seeds.size(), inputs, static_cast<unsigned long long>(seed), page);
+              seeds.size(), inputs, static_cast<unsigned long long>(seed), guarded_buffers,
+              GuardedPage::page_size());
   return 0;
 }

@@ -1,0 +1,118 @@
+// velkns_strncasecmp on the bare core: the shared table both ways round,
+// every byte pair, random pairs against the reference, and the assertion
+// contract through the image's reporter.
+#include "check.h"
+
+#include "support/contract.h"
+
+using velk_cases::kMax;
+
+extern "C" int velkns_strncasecmp(const char *, const char *, count_t);
+
+namespace {
+
+int compare(const unsigned char *a, const unsigned char *b, count_t n) {
+  return velkns_strncasecmp(reinterpret_cast<const char *>(a), reinterpret_cast<const char *>(b), n);
+}
+
+void table(const char *what, const velk_cases::Case *rows, count_t count) {
+  for (count_t i = 0; i < count; i++) {
+    const velk_cases::Case &c = rows[i];
+    const int got = velkns_strncasecmp(c.s1, c.s2, c.n);
+    const int back = velkns_strncasecmp(c.s2, c.s1, c.n);
+    checked(2);
+    if (got != c.want) check_failed(what, i, 0, c.n, got, c.want);
+    if (back != -c.want) check_failed(what, i, 1, c.n, back, -c.want);
+  }
+}
+
+// Every pair of bytes, alone and behind a position equal only up to case.
+void every_pair() {
+  const count_t counts[] = {0, 1, 2, 3, kMax};
+  for (unsigned x = 0; x <= 255; x++) {
+    for (unsigned y = 0; y <= 255; y++) {
+      const unsigned char alone1[] = {static_cast<unsigned char>(x), 0};
+      const unsigned char alone2[] = {static_cast<unsigned char>(y), 0};
+      const unsigned char behind1[] = {'Q', static_cast<unsigned char>(x), 0};
+      const unsigned char behind2[] = {'q', static_cast<unsigned char>(y), 0};
+      for (count_t n : counts) {
+        int got = compare(alone1, alone2, n);
+        int want = velk_cases::reference(alone1, alone2, n);
+        if (got != want) check_failed("byte pair", x, y, n, got, want);
+        got = compare(behind1, behind2, n);
+        want = velk_cases::reference(behind1, behind2, n);
+        if (got != want) check_failed("byte pair after Q/q", x, y, n, got, want);
+        checked(2);
+      }
+    }
+  }
+}
+
+constexpr unsigned kSeed = 0x5eed2026;
+constexpr unsigned long kRandomPairs = 1000000;
+
+void random_pairs() {
+  console_printf("random pairs: %lu, seed 0x%x\n", kRandomPairs, kSeed);
+  velk_cases::Rng rng(kSeed);
+  unsigned char a[velk_cases::kPairRoom], b[velk_cases::kPairRoom];
+  for (unsigned long round = 0; round < kRandomPairs; round++) {
+    const count_t n = velk_cases::random_pair(rng, a, b);
+    const int want = velk_cases::reference(a, b, n);
+    const int got = compare(a, b, n);
+    const int back = compare(b, a, n);
+    checked(2);
+    if (got != want || back != -want) check_failed("random pair", round, 0, n, got, want);
+  }
+}
+
+bool same(const char *a, const char *b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  while (*a != '\0' && *a == *b) a++, b++;
+  return *a == *b;
+}
+
+// Address 0 holds "~NULL~" on this image, so a read through a null
+// pointer would change a result rather than pass unseen.
+void assertion_contract() {
+  for (count_t i = 0; i < velk_cases::kNullCaseCount; i++) {
+    const velk_cases::NullCase &r = velk_cases::kNullCases[i];
+    unsigned count;
+    take_reports(&count);
+    const int got = velkns_strncasecmp(r.s1, r.s2, r.n);
+    const Report *reports = take_reports(&count);
+    const int sign = (got > 0) - (got < 0);
+    const velk_cases::Check want[] = {r.first, r.second};
+    const unsigned want_count =
+        (r.first != velk_cases::kNoCheck ? 1u : 0u) + (r.second != velk_cases::kNoCheck ? 1u : 0u);
+    checked();
+    if (sign != r.sign || (r.sign == 0 && got != 0)) check_failed("null row, result", i, 0, r.n, got, r.sign);
+    if (count != want_count) {
+      check_failed("null row, reports", i, 0, r.n, static_cast<int>(count), static_cast<int>(want_count));
+      continue;
+    }
+    for (unsigned k = 0; k < count; k++) {
+      const Report &rep = reports[k];
+      const bool s1 = want[k] == velk_cases::kCheckS1;
+      const char *expression = s1 ? velk_contract::kCheckS1 : velk_contract::kCheckS2;
+      const int line = s1 ? velk_contract::kLineS1 : velk_contract::kLineS2;
+      checked();
+      if (!same(rep.fmt, velk_contract::kFormat) || !same(rep.qualifier, velk_contract::kQualifier) ||
+          !same(rep.expression, expression) || !same(rep.file, velk_contract::kFile) || rep.line != line) {
+        check_failed("null row, report arguments", i, k, r.n, rep.line, line);
+        console_printf("  got: \"%s\" \"%s\" \"%s\" \"%s\"\n", rep.fmt, rep.qualifier,
+                       rep.expression, rep.file);
+      }
+    }
+  }
+}
+
+void run() {
+  table("table row", velk_cases::kCases, velk_cases::kCaseCount);
+  every_pair();
+  random_pairs();
+  assertion_contract();
+}
+
+VELK_BAREMETAL_CHECKS("strncasecmp", run);
+
+}  // namespace

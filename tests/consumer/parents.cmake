@@ -1,0 +1,66 @@
+# The parent projects that embed libvelk, each one run of run_consumer.cmake
+# over tests/consumer/ with its own switches.  Included by tests/CMakeLists.txt.
+#   velk_parent(NAME MODE mode [ARGS configure args...] [ERROR regex]
+#               [VELK_TESTS] [WANT_TESTS n])
+function(velk_parent name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "VELK_TESTS" "MODE;ERROR;WANT_TESTS" "ARGS")
+  set(toolchain "")
+  if(CMAKE_TOOLCHAIN_FILE AND NOT arg_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
+    set(toolchain "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}")
+  endif()
+  set(extra "")
+  if(DEFINED arg_WANT_TESTS)
+    list(APPEND extra "-DWANT_TESTS=${arg_WANT_TESTS}")
+  endif()
+  string(REPLACE ";" "\\;" parent_args "${arg_ARGS}")
+  add_test(NAME ${name}
+    COMMAND "${CMAKE_COMMAND}" -DMODE=${arg_MODE}
+      "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}"
+      "-DCONSUMER_SOURCE=${CMAKE_CURRENT_SOURCE_DIR}/consumer" "-DGENERATOR=${CMAKE_GENERATOR}"
+      "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DARTIFACT_EXPECT=${artifact_expect}"
+      "-DCXX=${CMAKE_CXX_COMPILER}" "-DC=${CMAKE_C_COMPILER}" ${toolchain}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      "-DPARENT_ARGS=${parent_args}" "-DCONFIGURE_ERROR=${arg_ERROR}"
+      "-DVELK_TESTS=${arg_VELK_TESTS}" ${extra}
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/consumer/run_consumer.cmake")
+  set_tests_properties(${name} PROPERTIES LABELS consumer)
+endfunction()
+
+set(here "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
+
+# The installed prefix, used by a project of its own, as users use it; and
+# the tree itself, vendored by a parent in the two usual ways.
+velk_parent(consumer MODE package)
+velk_parent(consumer.subdirectory MODE subdirectory)
+velk_parent(consumer.fetchcontent MODE fetchcontent)
+
+# The flags kernel and firmware projects build with.  Each parent's own
+# flags reach libvelk's units; what libvelk needs comes after them.
+if(VELK_ISA STREQUAL "x86_64")
+  velk_parent(consumer.lto MODE subdirectory
+    ARGS -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "-DCMAKE_C_FLAGS=-flto" "-DCMAKE_CXX_FLAGS=-flto")
+  velk_parent(consumer.strict-warnings MODE subdirectory
+    ARGS "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wold-style-cast -Wzero-as-null-pointer-constant -Wuseless-cast -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror"
+         "-DCMAKE_C_FLAGS=-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror")
+  velk_parent(consumer.visibility-hidden MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-fvisibility=hidden" "-DCMAKE_CXX_FLAGS=-fvisibility=hidden")
+  # A C project's toolchain file that names only its C compiler: CMake
+  # finds the host's C++ compiler for libvelk, which configure must refuse.
+  velk_parent(consumer.c-only-toolchain MODE subdirectory
+    ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-c-only-ppc32.cmake"
+    ERROR "the C and C\\+\\+ compilers build for different machines.*CMAKE_CXX_COMPILER")
+  # libvelk's own suite, run by a parent that has GoogleTest targets.
+  velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
+elseif(VELK_ISA STREQUAL "ppc32")
+  velk_parent(consumer.minsizerel MODE subdirectory ARGS -DCMAKE_BUILD_TYPE=MinSizeRel)
+  velk_parent(consumer.small-data MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-fno-pie -msdata=sysv -G 8" "-DCMAKE_CXX_FLAGS=-fno-pie -msdata=sysv -G 8"
+         "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")
+  # Firmware for one core, with no operating system: no shared libraries,
+  # no C library; the parent's libvelk.a goes into the bare-metal image.
+  velk_parent(consumer.generic-e500mc MODE subdirectory
+    ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-generic-e500mc.cmake"
+         -DCMAKE_BUILD_TYPE=MinSizeRel -DCONSUMER_PROGRAMS=OFF
+         -DVELK_BUILD_BAREMETAL=ON -DVELK_BAREMETAL_CORES=e500mc
+    WANT_TESTS 2)
+endif()
