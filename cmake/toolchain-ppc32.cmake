@@ -1,27 +1,6 @@
 # 32-bit big-endian PowerPC, Debian's cross toolchain; tests run under
 # qemu-ppc user-mode emulation with the cross sysroot.
-set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
-
-set(VELK_PPC_TRIPLE powerpc-linux-gnu)
-set(VELK_PPC_SYSROOT /usr/${VELK_PPC_TRIPLE})
-
-set(CMAKE_C_COMPILER ${VELK_PPC_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${VELK_PPC_TRIPLE}-g++)
-set(CMAKE_AR ${VELK_PPC_TRIPLE}-ar CACHE FILEPATH "")
-set(CMAKE_RANLIB ${VELK_PPC_TRIPLE}-ranlib CACHE FILEPATH "")
-set(CMAKE_NM ${VELK_PPC_TRIPLE}-nm CACHE FILEPATH "")
-set(CMAKE_OBJCOPY ${VELK_PPC_TRIPLE}-objcopy CACHE FILEPATH "")
-set(CMAKE_READELF ${VELK_PPC_TRIPLE}-readelf CACHE FILEPATH "")
-
-# Appended, so that a project using libvelk can add the prefix it was
-# installed to: -DCMAKE_FIND_ROOT_PATH=<prefix>.
-list(APPEND CMAKE_FIND_ROOT_PATH ${VELK_PPC_SYSROOT})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-ppc -L ${VELK_PPC_SYSROOT})
-endif()
+set(VELK_CROSS_TRIPLE powerpc-linux-gnu)
+set(VELK_CROSS_QEMU qemu-ppc)
+include("${CMAKE_CURRENT_LIST_DIR}/toolchain-debian-cross.cmake")

@@ -7,13 +7,15 @@ VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VELK_MAIN_PRESETS=(host ppc32)
 
 # Every preset with tests, in the order scripts/test runs them: the fuzzer
-# and the sanitizers, other build types and plain-char signedness, and the
-# shipped builds last, so that the run ends with their summary.
-VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32 host)
+# and the sanitizers, other build types and plain-char signedness, the
+# portable scan on two big-endian machines, and the shipped builds last,
+# so that the run ends with their summary.
+VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
+                   ppc32-portable s390x ppc32 host)
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
-VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu qemu-user googletest
+VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user googletest
                clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc)
 VELK_PACKAGES_LEAN=(qemu-system-ppc)
 

@@ -22,8 +22,8 @@ void put_number(unsigned long v, unsigned base, bool negative) {
     digits[i++] = static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
     v /= base;
   } while (v != 0);
-  if (negative) board_putc('-');
-  while (i > 0) board_putc(digits[--i]);
+  if (negative) put_char('-');
+  while (i > 0) put_char(digits[--i]);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void console_vprintf(const char *fmt, va_list ap) {
         break;
       }
       case 'c':
-        board_putc(static_cast<char>(va_arg(ap, int)));
+        put_char(static_cast<char>(va_arg(ap, int)));
         break;
       case 'd': {
         const long v = wide ? va_arg(ap, long) : va_arg(ap, int);
@@ -61,12 +61,12 @@ void console_vprintf(const char *fmt, va_list ap) {
         break;
       }
       case '%':
-        board_putc('%');
+        put_char('%');
         break;
       default:  // not a conversion of ours: show it as written
-        board_putc('%');
+        put_char('%');
         if (*fmt == '\0') return;
-        board_putc(*fmt);
+        put_char(*fmt);
     }
   }
 }

@@ -33,6 +33,8 @@ set(here "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
 velk_parent(consumer MODE package)
 velk_parent(consumer.subdirectory MODE subdirectory)
 velk_parent(consumer.fetchcontent MODE fetchcontent)
+# Size-optimised, as firmware is: no compiler helper may be referenced.
+velk_parent(consumer.minsizerel MODE subdirectory ARGS -DCMAKE_BUILD_TYPE=MinSizeRel)
 
 # The flags kernel and firmware projects build with.  Each parent's own
 # flags reach libvelk's units; what libvelk needs comes after them.
@@ -52,7 +54,6 @@ if(VELK_ISA STREQUAL "x86_64")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "ppc32")
-  velk_parent(consumer.minsizerel MODE subdirectory ARGS -DCMAKE_BUILD_TYPE=MinSizeRel)
   velk_parent(consumer.small-data MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=-fno-pie -msdata=sysv -G 8" "-DCMAKE_CXX_FLAGS=-fno-pie -msdata=sysv -G 8"
          "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")

@@ -1,6 +1,6 @@
 # cmake -P script: build the library from two copies of the tree, at two
 # different paths and with two different build folders, for the host and
-# for ppc32 in Release and Debug, and require byte-identical libvelk.a and
+# for ppc32 in every build type, and require byte-identical libvelk.a and
 # libvelk.so.
 #   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DHOST_CXX= -DPPC32_TOOLCHAIN=
 cmake_minimum_required(VERSION 3.25)
@@ -20,7 +20,7 @@ foreach(isa host ppc32)
   else()
     set(isa_args "-DCMAKE_CXX_COMPILER=${HOST_CXX}")
   endif()
-  foreach(type Release Debug)
+  foreach(type Release Debug MinSizeRel RelWithDebInfo)
     set(outputs "")
     set(i 0)
     foreach(tree IN LISTS trees)

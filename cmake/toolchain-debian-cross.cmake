@@ -1,0 +1,26 @@
+# What Debian's cross toolchains have in common, for the toolchain files
+# beside this one: set VELK_CROSS_TRIPLE (e.g. powerpc-linux-gnu) and
+# CMAKE_SYSTEM_PROCESSOR, then include this.  Tests run under qemu
+# user-mode emulation (VELK_CROSS_QEMU) with the cross sysroot.
+set(CMAKE_SYSTEM_NAME Linux)
+set(VELK_CROSS_SYSROOT /usr/${VELK_CROSS_TRIPLE})
+
+set(CMAKE_C_COMPILER ${VELK_CROSS_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${VELK_CROSS_TRIPLE}-g++)
+set(CMAKE_AR ${VELK_CROSS_TRIPLE}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB ${VELK_CROSS_TRIPLE}-ranlib CACHE FILEPATH "")
+set(CMAKE_NM ${VELK_CROSS_TRIPLE}-nm CACHE FILEPATH "")
+set(CMAKE_OBJCOPY ${VELK_CROSS_TRIPLE}-objcopy CACHE FILEPATH "")
+set(CMAKE_READELF ${VELK_CROSS_TRIPLE}-readelf CACHE FILEPATH "")
+
+# Appended, so that a project using libvelk can add the prefix it was
+# installed to: -DCMAKE_FIND_ROOT_PATH=<prefix>.
+list(APPEND CMAKE_FIND_ROOT_PATH ${VELK_CROSS_SYSROOT})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_CROSS_QEMU} -L ${VELK_CROSS_SYSROOT})
+endif()
