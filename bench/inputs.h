@@ -20,6 +20,8 @@ enum class Pattern {
   kRandomCase,     // each byte differs in case with probability 1/2
   kEarly,          // a real difference in one of the first four positions
   kCutByN,         // case-mixed, equal over the first half, n ends there
+  kEveryByte,      // every byte differs in case (one upper, one lower)
+  kFirstOnly,      // only the first byte differs in case
 };
 
 struct Pair {
@@ -59,6 +61,12 @@ inline Pair make_pair(Pattern p, size_t len, Rng &rng) {
       r.s2[at] = r.s2[at] == 'z' || r.s2[at] == 'Z' ? '0' : static_cast<char>(r.s2[at] + 1);
       break;
     }
+    case Pattern::kEveryByte:
+      for (size_t i = 0; i < len; i++) r.s2[i] = flip_case(r.s2[i]);
+      break;
+    case Pattern::kFirstOnly:
+      if (len > 0) r.s2[0] = flip_case(r.s2[0]);
+      break;
     case Pattern::kCutByN:
       r.n = len > 1 ? len / 2 : 1;
       for (size_t i = 0; i < len; i++)

@@ -50,6 +50,18 @@ const Row kRows[] = {
     {BYTES("abcD"), BYTES("abcd"), 4, 0},
     {BYTES("aBcD"), BYTES("AbCd"), 4, 0},
     {BYTES("abcdefgH"), BYTES("ABCDEFGh"), 8, 0},
+    // The last byte each counted loop may read: identical bytes only, the
+    // first case pair, a pair after it, identical bytes after it.
+    {BYTES("abcd"), BYTES("abcd"), 4, 0},
+    {BYTES("xxxA"), BYTES("xxxa"), 4, 0},
+    {BYTES("xAbC"), BYTES("xaBc"), 4, 0},
+    {BYTES("xAbc"), BYTES("xaBc"), 4, 0},
+    {BYTES("xAcc"), BYTES("xacc"), 4, 0},
+    {BYTES("xAbd"), BYTES("xaBc"), 4, 1},
+    // ... and the NUL after a pair, in each loop.
+    {BYTES("xA\0"), BYTES("xa\0"), 3, 0},
+    {BYTES("xAbC\0"), BYTES("xaBc\0"), 5, 0},
+    {BYTES("xAbC\0"), BYTES("xaBc\0"), SIZE_MAX, 0},
     // Where a block of 8 positions ends: 7 identical bytes and n = 7, the
     // 7 bytes with their NUL, 8 bytes and n = 8.
     {BYTES("abcdefg"), BYTES("abcdefg"), 7, 0},

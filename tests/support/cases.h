@@ -97,6 +97,30 @@ inline constexpr Case kCases[] = {
     {"AbcdEfghIx", "aBCDeFGHiy", kMax, 'x' - 'y'},  // pairs where blocks of 4 end
     {"AbcdE", "aBCDe", 5, 0},
     {"AbcdE[", "aBCDe{", kMax, -32},
+    // A counted scan changes loops at the first case pair; each of these
+    // runs in every count mode: n the largest size, the length + 1, the
+    // length, and less.
+    {"xAbz", "xaBz", kMax, 0},      // a pair right after the first one
+    {"xAbz", "xaBz", 5, 0},
+    {"xAbz", "xaBz", 4, 0},
+    {"xAbz", "xaBy", 4, 1},
+    {"xAbz", "xaBy", 3, 0},         // the count ends on the pair after the switch
+    {"xA", "xa", kMax, 0},          // a NUL right after the first pair
+    {"xA", "xa", 3, 0},
+    {"xAyB", "xaYb", 5, 0},         // a NUL right after a later pair
+    {"xAb", "xaC", kMax, -1},       // a difference right after the switch
+    {"xAb", "xaC", 3, -1},
+    {"xA@", "xa`", 3, -32},
+    {"xAbcd", "xaBcx", 5, 'd' - 'x'},  // a difference after identical bytes, mixed loop
+    {"xAbcd", "xaBcx", 4, 0},       // the count ends on identical bytes, mixed loop
+    {"xA", "xa\xc1", 3, -0xc1},    // one string ends after the pair
+    {"ABCDEFGHIJ", "abcdefghij", kMax, 0},  // upper against lower throughout
+    {"ABCDEFGHIJ", "abcdefghij", 11, 0},
+    {"ABCDEFGHIJ", "abcdefghij", 10, 0},
+    {"ABCDEFGHIJ", "abcdefghij", 5, 0},
+    {"ABCDEFGHIJ", "abcdefghiK", 10, -1},
+    {"ABCDEFGHIK", "abcdefghij", 10, 1},
+    {"aBcDeFgHiJ", "AbCdEfGhIjx", 11, -'x'},
     // Counts of 2^31 and above are unsigned everywhere: a signed test
     // would take them for "no count", or for none left.
     {"abcx", "ABCy", 0x80000000u, 'x' - 'y'},
