@@ -2,10 +2,10 @@
 // the straightforward loop written as the compiler makes it fastest (both
 // bytes folded without a branch, bench/baseline/), and the host C library's
 // strncasecmp in the C locale, a black box.  All three run in one process
-// over the same pools of inputs, made from a fixed seed.  After the usual
-// table it prints, for every case, the routine's time and how many times
-// faster it is than each of the others, from the fastest repetition of each
-// (on a busy machine noise only ever adds time).
+// over the same pools of inputs, made from a fixed seed.  It prints, for
+// every case, each routine's fastest and slowest repetition (on a busy
+// machine noise only ever adds time) and the ratios of the fastest.  The
+// per-run lines of Google Benchmark are shown only on a terminal.
 #include "inputs.h"
 
 #include <velk/velk.h>
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,22 +34,25 @@ using Routine = int (*)(const char *, const char *, size_t);
 struct Case {
   const char *name;
   bench::Pattern pattern;
+  bool n_is_length;  // n the length (the count ends the scan), else as made
+  std::vector<size_t> lengths;
 };
 
-const Case kCases[] = {
-    {"identical", bench::Pattern::kIdentical},
-    {"alternate-case", bench::Pattern::kAlternate},
-    {"random-case", bench::Pattern::kRandomCase},
-    {"differ-early", bench::Pattern::kEarly},
-    {"cut-by-n", bench::Pattern::kCutByN},
+const std::vector<Case> kCases = {
+    {"identical", bench::Pattern::kIdentical, false, {1, 8, 64, 4096}},
+    {"alternate-case", bench::Pattern::kAlternate, false, {1, 8, 64, 4096}},
+    {"random-case", bench::Pattern::kRandomCase, false, {1, 8, 64, 4096}},
+    {"differ-early", bench::Pattern::kEarly, false, {1, 8, 64, 4096}},
+    {"cut-by-n", bench::Pattern::kCutByN, false, {1, 8, 64, 4096}},
+    {"random-case,n=len", bench::Pattern::kRandomCase, true, {1, 4, 8, 64, 4096}},
 };
-const size_t kLengths[] = {1, 8, 64, 4096};
 
 // Enough different pairs that the pool, not one pair, is what the branch
 // predictor sees; about 1 MiB of strings at the most.
 size_t pool_size(size_t len) { return std::max<size_t>(128, std::min<size_t>(4096, (1u << 19) / len)); }
 
 double fastest(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+double slowest(const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); }
 
 void run(benchmark::State &state, Routine f, const std::vector<bench::Pair> *pool) {
   size_t bytes = 0;
@@ -64,67 +68,68 @@ void run(benchmark::State &state, Routine f, const std::vector<bench::Pair> *poo
   state.counters["positions"] = per_call;
 }
 
-// Keeps the fastest run of each benchmark, by name.
+// Keeps the fastest and the slowest repetition of each benchmark, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(bool terminal) : terminal_(terminal) {}
+
+  bool ReportContext(const Context &context) override {
+    return terminal_ ? ConsoleReporter::ReportContext(context) : true;
+  }
   void ReportRuns(const std::vector<Run> &runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    if (terminal_) ConsoleReporter::ReportRuns(runs);
     for (const Run &r : runs) {
-      // One repetition, or the fastest of several.
-      const bool single = r.run_type == Run::RT_Iteration;
-      const bool fastest = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
-      if (!(single || fastest) || r.error_occurred) continue;
-      const std::string &name = r.run_name.function_name;
+      if (r.error_occurred) continue;
+      Spread &s = spread_[r.run_name.function_name];
       const double t = r.GetAdjustedRealTime();
-      auto it = best_.find(name);
-      if (it == best_.end() || t < it->second.time) best_[name] = {t, r};
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
+        s.min = t;
+        s.positions = r.counters.find("positions")->second.value;
+      } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "max") {
+        s.max = t;
+      }
     }
   }
   void Finalize() override {
-    ConsoleReporter::Finalize();
+    if (terminal_) ConsoleReporter::Finalize();
     std::printf("\nvelk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
-                "libc: the host C library.\nratio = other's time / velk's time (above 1: velk "
-                "is faster); fastest of the repetitions.\n\n");
-    std::printf("%-22s %10s %10s %10s %9s %9s %10s\n", "case", "velk ns", "loop ns", "libc ns",
-                "vs loop", "vs libc", "velk B/s");
+                "libc: the host C library.\nTimes in ns per call, fastest (and slowest) of the "
+                "repetitions; ratio = other's fastest / velk's fastest\n(above 1: velk is faster).\n\n");
+    std::printf("%-24s %20s %20s %20s %8s %8s\n", "case", "velk ns", "loop ns", "libc ns",
+                "vs loop", "vs libc");
     for (const Case &c : kCases) {
-      for (size_t len : kLengths) {
+      for (size_t len : c.lengths) {
         const std::string arg = std::string(c.name) + "/" + std::to_string(len);
-        const auto v = best_.find("velk/" + arg), l = best_.find("loop/" + arg),
-                   h = best_.find("libc/" + arg);
-        if (v == best_.end() || l == best_.end() || h == best_.end()) continue;
-        // Positions compared per call, over the fastest time.
-        const auto pos = v->second.run.counters.find("positions");
-        const double bps =
-            pos == v->second.run.counters.end() ? 0 : pos->second.value / v->second.time * 1e9;
-        std::printf("%-22s %10.2f %10.2f %10.2f %8.2fx %8.2fx %10s\n", arg.c_str(),
-                    v->second.time, l->second.time, h->second.time, l->second.time / v->second.time,
-                    h->second.time / v->second.time, human(bps).c_str());
+        const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
+                   h = spread_.find("libc/" + arg);
+        if (v == spread_.end() || l == spread_.end() || h == spread_.end()) continue;
+        std::printf("%-24s %20s %20s %20s %7.2fx %7.2fx\n", arg.c_str(), cell(v->second).c_str(),
+                    cell(l->second).c_str(), cell(h->second).c_str(), l->second.min / v->second.min,
+                    h->second.min / v->second.min);
       }
     }
   }
 
  private:
-  static std::string human(double v) {
-    const char *unit[] = {"", "k", "M", "G", "T"};
-    int u = 0;
-    while (v >= 1000 && u < 4) v /= 1000, u++;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f%s", v, unit[u]);
+  struct Spread {
+    double min = 0, max = 0, positions = 0;
+  };
+  static std::string cell(const Spread &s) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, s.min < 100 ? "%.2f (%.2f)" : "%.0f (%.0f)", s.min, s.max);
     return buf;
   }
-  struct Best {
-    double time;
-    Run run;
-  };
-  std::map<std::string, Best> best_;
+  bool terminal_;
+  std::map<std::string, Spread> spread_;
 };
 
 }  // namespace
 
 int main(int argc, char **argv) {
   std::vector<std::vector<bench::Pair>> pools;
-  pools.reserve(sizeof kCases / sizeof kCases[0] * sizeof kLengths / sizeof kLengths[0]);
+  size_t count = 0;
+  for (const Case &c : kCases) count += c.lengths.size();
+  pools.reserve(count);
   const struct {
     const char *name;
     Routine f;
@@ -132,19 +137,22 @@ int main(int argc, char **argv) {
                   {"loop", velkns_strncasecmp_baseline},
                   {"libc", libc_strncasecmp}};
   for (const Case &c : kCases) {
-    for (size_t len : kLengths) {
+    for (size_t len : c.lengths) {
       pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), static_cast<unsigned>(0x5eed + len)));
+      if (c.n_is_length)
+        for (bench::Pair &p : pools.back()) p.n = len;
       const std::string arg = std::string(c.name) + "/" + std::to_string(len);
       // The three side by side, on the same pool.
       for (const auto &r : routines)
         benchmark::RegisterBenchmark((std::string(r.name) + "/" + arg).c_str(), run, r.f,
                                      &pools.back())
-            ->ComputeStatistics("min", fastest);
+            ->ComputeStatistics("min", fastest)
+            ->ComputeStatistics("max", slowest);
     }
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter(isatty(STDOUT_FILENO) != 0);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
