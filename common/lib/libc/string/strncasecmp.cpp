@@ -10,6 +10,7 @@
  */
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 static LIBKERN_COLD int
 null_string(const char *s1, const char *s2, size_t n)
 {
