@@ -2,6 +2,7 @@
 // their NUL, or their n-th byte, is the last byte before an inaccessible
 // page, and any read beyond it faults.
 #include "support/assert_recorder.h"
+#include "support/cases.h"
 #include "support/guard_page.h"
 
 #include <velk/velk.h>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -25,69 +27,36 @@ class GuardPage : public ::testing::Test {
   GuardedPage a_, b_;
 };
 
-// Bytes are given with their length, so a row can leave out the NUL.
-struct Row {
-  const char *s1; size_t len1;  // placed before the guard page
-  const char *s2; size_t len2;  // placed before the other guard page
-  size_t n;
-  int want;
-};
+// The bytes of s that a comparison over n positions may read: the first
+// n, or the string and its NUL if that is shorter.
+size_t readable(const char *s, size_t n) {
+  const size_t len = std::strlen(s);
+  return n <= len ? n : len + 1;
+}
 
-#define BYTES(s) s, sizeof(s) - 1
-
-const Row kRows[] = {
-    // The NUL is the last readable byte.
-    {BYTES("hello\0"), BYTES("HELLO\0"), SIZE_MAX, 0},
-    {BYTES("abc\0"), BYTES("ABCD\0"), SIZE_MAX, -'d'},
-    {BYTES("\0"), BYTES("a\0"), SIZE_MAX, -'a'},
-    {BYTES("\0"), BYTES("\0"), SIZE_MAX, 0},
-    // No NUL at all: the n-th byte is the last readable one.
-    {BYTES("abcd"), BYTES("ABCDEFG\0"), 4, 0},
-    {BYTES("abcd"), BYTES("ABCE"), 4, -1},
-    {BYTES("x"), BYTES("X"), 1, 0},
-    // A case pair on the n-th byte, the last readable one: the scan must
-    // not go on to the next.
-    {BYTES("abcD"), BYTES("abcd"), 4, 0},
-    {BYTES("aBcD"), BYTES("AbCd"), 4, 0},
-    {BYTES("abcdefgH"), BYTES("ABCDEFGh"), 8, 0},
-    // The last byte each counted loop may read: identical bytes only, the
-    // first case pair, a pair after it, identical bytes after it.
-    {BYTES("abcd"), BYTES("abcd"), 4, 0},
-    {BYTES("xxxA"), BYTES("xxxa"), 4, 0},
-    {BYTES("xAbC"), BYTES("xaBc"), 4, 0},
-    {BYTES("xAbc"), BYTES("xaBc"), 4, 0},
-    {BYTES("xAcc"), BYTES("xacc"), 4, 0},
-    {BYTES("xAbd"), BYTES("xaBc"), 4, 1},
-    // ... and the NUL after a pair, in each loop.
-    {BYTES("xA\0"), BYTES("xa\0"), 3, 0},
-    {BYTES("xAbC\0"), BYTES("xaBc\0"), 5, 0},
-    {BYTES("xAbC\0"), BYTES("xaBc\0"), SIZE_MAX, 0},
-    // Where a block of 8 positions ends: 7 identical bytes and n = 7, the
-    // 7 bytes with their NUL, 8 bytes and n = 8.
-    {BYTES("abcdefg"), BYTES("abcdefg"), 7, 0},
-    {BYTES("abcdefg\0"), BYTES("abcdefg\0"), SIZE_MAX, 0},
-    {BYTES("abcdefgh"), BYTES("abcdefgh"), 8, 0},
-    {BYTES("aB\0"), BYTES("Ab\0"), SIZE_MAX, 0},
-    // 'a', NUL, 'X' against 'A', NUL, 'Y': the third bytes would lie on
-    // the guard pages.
-    {BYTES("a\0"), BYTES("A\0"), 3, 0},
-};
+// Every row of the shared table, each string placed so that the last byte
+// the scan may read is the last one before its guard page.
+void guarded_rows(GuardedPage &a, GuardedPage &b, const char *table, const velk_cases::Case *rows,
+                  size_t count) {
+  for (size_t i = 0; i < count; i++) {
+    const velk_cases::Case &r = rows[i];
+    const size_t len1 = readable(r.s1, r.n), len2 = readable(r.s2, r.n);
+    const char *g1 = a.place(r.s1, len1);
+    const char *g2 = b.place(r.s2, len2);
+    // Each string guarded on its own, facing the table's copy, then both
+    // guarded, each way round.
+    EXPECT_EQ(velkns_strncasecmp(g1, r.s2, r.n), r.want) << table << " row " << i;
+    EXPECT_EQ(velkns_strncasecmp(r.s2, g1, r.n), -r.want) << table << " row " << i;
+    EXPECT_EQ(velkns_strncasecmp(r.s1, g2, r.n), r.want) << table << " row " << i;
+    EXPECT_EQ(velkns_strncasecmp(g2, r.s1, r.n), -r.want) << table << " row " << i;
+    EXPECT_EQ(velkns_strncasecmp(g1, g2, r.n), r.want) << table << " row " << i;
+    EXPECT_EQ(velkns_strncasecmp(g2, g1, r.n), -r.want) << table << " row " << i;
+  }
+}
 
 TEST_F(GuardPage, NoReadPastTheNulOrTheNthByte) {
-  for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; i++) {
-    const Row &r = kRows[i];
-    const char *g1 = a_.place(r.s1, r.len1);
-    const char *g2 = b_.place(r.s2, r.len2);
-    // Each string guarded on its own, facing a copy on the ordinary heap,
-    // then both guarded, each way round.
-    const std::string h1(r.s1, r.len1), h2(r.s2, r.len2);
-    EXPECT_EQ(velkns_strncasecmp(g1, h2.c_str(), r.n), r.want) << "row " << i;
-    EXPECT_EQ(velkns_strncasecmp(h2.c_str(), g1, r.n), -r.want) << "row " << i;
-    EXPECT_EQ(velkns_strncasecmp(h1.c_str(), g2, r.n), r.want) << "row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g2, h1.c_str(), r.n), -r.want) << "row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g1, g2, r.n), r.want) << "row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g2, g1, r.n), -r.want) << "row " << i;
-  }
+  guarded_rows(a_, b_, "table", velk_cases::kCases, velk_cases::kCaseCount);
+  guarded_rows(a_, b_, "wide table", velk_cases::kWideCases, velk_cases::kWideCaseCount);
 }
 
 TEST_F(GuardPage, ZeroCountReadsNothing) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-using velk_cases::kMax;
 using velk_cases::reference;
 using Row = velk_cases::Case;
 const auto &kRows = velk_cases::kCases;
@@ -75,30 +74,16 @@ TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
 }
 
 TEST(Strncasecmp, EveryPairOfBytes) {
-  const size_t counts[] = {0, 1, 2, 3, kMax};
   int failures = 0;
-  for (int a = 0; a <= 255; a++) {
-    for (int b = 0; b <= 255; b++) {
-      // The pair alone, and the pair behind a position that matches only
-      // after folding.
-      const unsigned char alone1[] = {static_cast<unsigned char>(a), 0};
-      const unsigned char alone2[] = {static_cast<unsigned char>(b), 0};
-      const unsigned char behind1[] = {'Q', static_cast<unsigned char>(a), 0};
-      const unsigned char behind2[] = {'q', static_cast<unsigned char>(b), 0};
-      const unsigned char *cases[][2] = {{alone1, alone2}, {behind1, behind2}};
-      for (auto &c : cases) {
-        for (size_t n : counts) {
-          const int got = velkns_strncasecmp(reinterpret_cast<const char *>(c[0]),
-                                             reinterpret_cast<const char *>(c[1]), n);
-          const int want = reference(c[0], c[1], n);
-          if (got != want && ++failures <= 20)
-            ADD_FAILURE() << "bytes " << a << " and " << b
-                          << (c[0] == behind1 ? " after Q/q" : "") << ", n = " << n
-                          << ": got " << got << ", want " << want;
-        }
-      }
-    }
-  }
+  velk_cases::for_each_byte_pair([&](const unsigned char *a, const unsigned char *b, size_t n,
+                                     unsigned x, unsigned y, bool behind) {
+    const int got = velkns_strncasecmp(reinterpret_cast<const char *>(a),
+                                       reinterpret_cast<const char *>(b), n);
+    const int want = reference(a, b, n);
+    if (got != want && ++failures <= 20)
+      ADD_FAILURE() << "bytes " << x << " and " << y << (behind ? " after Q/q" : "")
+                    << ", n = " << n << ": got " << got << ", want " << want;
+  });
   EXPECT_EQ(failures, 0);
 }
 

@@ -5,7 +5,6 @@
 
 #include "support/contract.h"
 
-using velk_cases::kMax;
 
 extern "C" int velkns_strncasecmp(const char *, const char *, count_t);
 
@@ -26,26 +25,14 @@ void table(const char *what, const velk_cases::Case *rows, count_t count) {
   }
 }
 
-// Every pair of bytes, alone and behind a position equal only up to case.
 void every_pair() {
-  const count_t counts[] = {0, 1, 2, 3, kMax};
-  for (unsigned x = 0; x <= 255; x++) {
-    for (unsigned y = 0; y <= 255; y++) {
-      const unsigned char alone1[] = {static_cast<unsigned char>(x), 0};
-      const unsigned char alone2[] = {static_cast<unsigned char>(y), 0};
-      const unsigned char behind1[] = {'Q', static_cast<unsigned char>(x), 0};
-      const unsigned char behind2[] = {'q', static_cast<unsigned char>(y), 0};
-      for (count_t n : counts) {
-        int got = compare(alone1, alone2, n);
-        int want = velk_cases::reference(alone1, alone2, n);
-        if (got != want) check_failed("byte pair", x, y, n, got, want);
-        got = compare(behind1, behind2, n);
-        want = velk_cases::reference(behind1, behind2, n);
-        if (got != want) check_failed("byte pair after Q/q", x, y, n, got, want);
-        checked(2);
-      }
-    }
-  }
+  velk_cases::for_each_byte_pair([](const unsigned char *a, const unsigned char *b, count_t n,
+                                    unsigned x, unsigned y, bool behind) {
+    const int got = compare(a, b, n);
+    const int want = velk_cases::reference(a, b, n);
+    checked();
+    if (got != want) check_failed(behind ? "byte pair after Q/q" : "byte pair", x, y, n, got, want);
+  });
 }
 
 constexpr unsigned kSeed = 0x5eed2026;

@@ -121,6 +121,24 @@ inline constexpr Case kCases[] = {
     {"ABCDEFGHIJ", "abcdefghiK", 10, -1},
     {"ABCDEFGHIK", "abcdefghij", 10, 1},
     {"aBcDeFgHiJ", "AbCdEfGhIjx", 11, -'x'},
+    // With each string against a guard page (the guard-page test places
+    // every row so), the last byte the scan may read is the last readable
+    // one: the n-th byte, or the NUL.
+    {"abcd", "ABCDEFG", 4, 0},
+    {"abcd", "ABCE", 4, -1},
+    {"x", "X", 1, 0},
+    {"abcdefgH", "ABCDEFGh", 8, 0},
+    {"abcd", "abcd", 4, 0},         // each counted loop's last byte
+    {"xxxA", "xxxa", 4, 0},
+    {"xAbC", "xaBc", 4, 0},
+    {"xAbc", "xaBc", 4, 0},
+    {"xAcc", "xacc", 4, 0},
+    {"xAbd", "xaBc", 4, 1},
+    {"xAbC", "xaBc", 5, 0},         // the NUL after a pair
+    {"xAbC", "xaBc", kMax, 0},
+    {"abcdefg", "abcdefg", 7, 0},   // where a block of 8 positions ends
+    {"abcdefg", "abcdefg", kMax, 0},
+    {"abcdefgh", "abcdefgh", 8, 0},
     // Counts of 2^31 and above are unsigned everywhere: a signed test
     // would take them for "no count", or for none left.
     {"abcx", "ABCy", 0x80000000u, 'x' - 'y'},
@@ -216,6 +234,28 @@ inline count_t random_pair(Rng &rng, unsigned char *a, unsigned char *b) {
   a[len] = b[len] = 0;
   const count_t ns[] = {0, 1, len / 2, len, len + 1, kMax, rng.below(64)};
   return ns[rng.below(7)];
+}
+
+// Every pair of bytes (x, y), 0 through 255 each, alone and behind a
+// position equal only up to case ('Q' against 'q'), at each count of
+// kPairCounts: check(s1, s2, n, x, y, behind) for each, where s1 and s2
+// are NUL-terminated.
+inline constexpr count_t kPairCounts[] = {0, 1, 2, 3, kMax};
+
+template <typename Check>
+void for_each_byte_pair(Check check) {
+  for (unsigned x = 0; x <= 255; x++) {
+    for (unsigned y = 0; y <= 255; y++) {
+      const unsigned char alone1[] = {static_cast<unsigned char>(x), 0};
+      const unsigned char alone2[] = {static_cast<unsigned char>(y), 0};
+      const unsigned char behind1[] = {'Q', static_cast<unsigned char>(x), 0};
+      const unsigned char behind2[] = {'q', static_cast<unsigned char>(y), 0};
+      for (count_t n : kPairCounts) {
+        check(alone1, alone2, n, x, y, false);
+        check(behind1, behind2, n, x, y, true);
+      }
+    }
+  }
 }
 
 }  // namespace velk_cases
