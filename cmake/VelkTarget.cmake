@@ -84,6 +84,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 if(NOT VELK_ISA IN_LIST VELK_TESTED_ISAS)
+  list(JOIN VELK_TESTED_ISAS ", " tested)
   message(WARNING "libvelk: building for ${VELK_ISA_TEXT}, a machine libvelk is not tested on "
-    "(it is on ${VELK_TESTED_ISAS}).")
+    "(it is on ${tested}).")
 endif()

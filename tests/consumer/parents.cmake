@@ -1,9 +1,9 @@
 # The parent projects that embed libvelk, each one run of run_consumer.cmake
 # over tests/consumer/ with its own switches.  Included by tests/CMakeLists.txt.
 #   velk_parent(NAME MODE mode [ARGS configure args...] [ERROR regex]
-#               [VELK_TESTS] [WANT_TESTS n])
+#               [WARNING regex] [VELK_TESTS] [WANT_TESTS n])
 function(velk_parent name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "VELK_TESTS" "MODE;ERROR;WANT_TESTS" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "VELK_TESTS" "MODE;ERROR;WARNING;WANT_TESTS" "ARGS")
   set(toolchain "")
   if(CMAKE_TOOLCHAIN_FILE AND NOT arg_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
     set(toolchain "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}")
@@ -21,6 +21,7 @@ function(velk_parent name)
       "-DCXX=${CMAKE_CXX_COMPILER}" "-DC=${CMAKE_C_COMPILER}" ${toolchain}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
       "-DPARENT_ARGS=${parent_args}" "-DCONFIGURE_ERROR=${arg_ERROR}"
+      "-DCONFIGURE_WARNING=${arg_WARNING}"
       "-DVELK_TESTS=${arg_VELK_TESTS}" ${extra}
       -P "${CMAKE_CURRENT_SOURCE_DIR}/consumer/run_consumer.cmake")
   set_tests_properties(${name} PROPERTIES LABELS consumer)
@@ -51,6 +52,11 @@ if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.c-only-toolchain MODE subdirectory
     ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-c-only-ppc32.cmake"
     ERROR "the C and C\\+\\+ compilers build for different machines.*CMAKE_CXX_COMPILER")
+  # A machine libvelk is not tested on (32-bit x86, configured only: no
+  # 32-bit C library is installed to link with) is named in one warning.
+  velk_parent(consumer.untested-machine MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-m32" "-DCMAKE_CXX_FLAGS=-m32" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WARNING "libvelk: building for i386, little-endian, 4-byte pointers, a machine libvelk is not tested on")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "ppc32")

@@ -15,6 +15,8 @@
 #   -DMODE= -DBUILD_DIR= -DWORK= -DCONSUMER_SOURCE= -DGENERATOR= -DSOURCE_DIR=
 #   -DTOOLCHAIN= (optional) -DCXX= -DC=
 #   -DPARENT_ARGS=a;b (optional) -DCONFIGURE_ERROR=regex (optional)
+#   -DCONFIGURE_WARNING=regex (optional: configure must pass with it, and
+#   nothing is built)
 #   -DVELK_TESTS=ON|OFF (optional) -DWANT_TESTS=N (optional: the parent's tests)
 #   -DEMULATOR= (optional) what runs the target's programs
 #   -DARTIFACT_EXPECT=  what check_artifact.cmake expects (tests/CMakeLists.txt)
@@ -101,6 +103,18 @@ if(CONFIGURE_ERROR)
     "consumer (${MODE}): configure stopped without '${CONFIGURE_ERROR}'")
   velk_expect("${joined}" NOT_MATCHES "objcopy|Unable to recognise"
     "consumer (${MODE}): configure fell through to the binutils")
+  return()
+endif()
+if(CONFIGURE_WARNING)
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
+    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "consumer (${MODE}): configure failed, want it to warn and go on")
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " joined "${out}")
+  velk_expect("${joined}" MATCHES "${CONFIGURE_WARNING}"
+    "consumer (${MODE}): configure did not warn '${CONFIGURE_WARNING}'")
   return()
 endif()
 step("configure" "${CMAKE_COMMAND}" ${args})
