@@ -91,30 +91,28 @@ else()
 endif()
 
 list(APPEND args -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${PARENT_ARGS})
-if(CONFIGURE_ERROR)
+# A parent that only configures: it must stop with CONFIGURE_ERROR, or go
+# on with CONFIGURE_WARNING, and then nothing is built.
+if(CONFIGURE_ERROR OR CONFIGURE_WARNING)
   execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
     OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
   message("${out}")
-  if(rc EQUAL 0)
-    message(FATAL_ERROR "consumer (${MODE}): configure passed, want it to stop")
-  endif()
   string(REGEX REPLACE "[ \n]+" " " joined "${out}")
-  velk_expect("${joined}" MATCHES "${CONFIGURE_ERROR}"
-    "consumer (${MODE}): configure stopped without '${CONFIGURE_ERROR}'")
-  velk_expect("${joined}" NOT_MATCHES "objcopy|Unable to recognise"
-    "consumer (${MODE}): configure fell through to the binutils")
-  return()
-endif()
-if(CONFIGURE_WARNING)
-  execute_process(COMMAND "${CMAKE_COMMAND}" ${args}
-    OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "consumer (${MODE}): configure failed, want it to warn and go on")
+  if(CONFIGURE_ERROR)
+    if(rc EQUAL 0)
+      message(FATAL_ERROR "consumer (${MODE}): configure passed, want it to stop")
+    endif()
+    velk_expect("${joined}" MATCHES "${CONFIGURE_ERROR}"
+      "consumer (${MODE}): configure stopped without '${CONFIGURE_ERROR}'")
+    velk_expect("${joined}" NOT_MATCHES "objcopy|Unable to recognise"
+      "consumer (${MODE}): configure fell through to the binutils")
+  else()
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "consumer (${MODE}): configure failed, want it to warn and go on")
+    endif()
+    velk_expect("${joined}" MATCHES "${CONFIGURE_WARNING}"
+      "consumer (${MODE}): configure did not warn '${CONFIGURE_WARNING}'")
   endif()
-  string(REGEX REPLACE "[ \n]+" " " joined "${out}")
-  velk_expect("${joined}" MATCHES "${CONFIGURE_WARNING}"
-    "consumer (${MODE}): configure did not warn '${CONFIGURE_WARNING}'")
   return()
 endif()
 step("configure" "${CMAKE_COMMAND}" ${args})
