@@ -14,10 +14,11 @@
 #define LIBKERN_INLINE static inline __attribute__((__always_inline__))
 
 /*
- * A rarely taken path, such as a failed check: out of line and built for
- * size.  GCC's -Os and -Oz save three or more registers on 32-bit PowerPC
- * with libgcc's out-of-line routines (_savegpr_*, _restgpr_*), which kernel
- * code does not have, so there such a path is built at -O2 instead.
+ * A rarely taken path, such as a failed check: out of line, and cold.
+ * Under GCC's -Os and -Oz, a function that saves three or more registers
+ * on 32-bit PowerPC does so with libgcc's out-of-line routines
+ * (_savegpr_*, _restgpr_*), which kernel code does not have; such a path
+ * (which calls out, and so saves registers) is then built at -O2.
  */
 #if defined(__OPTIMIZE_SIZE__) && !defined(__clang__)
 #define LIBKERN_COLD	__attribute__((__noinline__, __cold__, __optimize__("O2")))
