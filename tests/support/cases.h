@@ -121,6 +121,12 @@ inline constexpr Case kCases[] = {
     {"ABCDEFGHIJ", "abcdefghiK", 10, -1},
     {"ABCDEFGHIK", "abcdefghij", 10, 1},
     {"aBcDeFgHiJ", "AbCdEfGhIjx", 11, -'x'},
+    // The portable scan folds the first position, then looks for
+    // identical bytes eight at a time.
+    {"Qabcdefgh", "qabcdefgh", 9, 0},
+    {"Qabcdefgh", "qabcdefgH", 9, 0},
+    {"Qabcdefghx", "qabcdefghy", kMax, 'x' - 'y'},
+    {"Qabcdefghx", "qabcdefghy", 9, 0},
     // With each string against a guard page (the guard-page test places
     // every row so), the last byte the scan may read is the last readable
     // one: the n-th byte, or the NUL.

@@ -34,6 +34,21 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 		return 0;
 
 	/*
+	 * The first position folded as the loop below folds, with no branch
+	 * on case: a short string, or one whose first byte differs in case,
+	 * then costs no mispredicted branch before its first answer.
+	 */
+	c1 = tolower(*us1);
+	c2 = tolower(*us2);
+	FOLDED(c2);
+	if (c1 != c2)
+		return c1 - c2;
+	if (c1 == 0 || --n == 0)
+		return 0;
+	us1++;
+	us2++;
+
+	/*
 	 * Identical bytes, eight positions to a test of the count.  A count
 	 * too small for that (a prefix, a short field) goes straight to the
 	 * folding loop below, which costs no mispredicted branch.
