@@ -9,7 +9,7 @@
 
 using velk_cases::count_t;
 
-// One check done, and whether it held; a failure prints what it was.
+// Count checks done; a failed one prints what it was (the first 20).
 void checked(unsigned long count = 1);
 void check_failed(const char *what, unsigned long a, unsigned long b, count_t n, int got, int want);
 
