@@ -17,7 +17,7 @@ VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc3
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user googletest
                clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc)
-VELK_PACKAGES_LEAN=(qemu-system-ppc)
+VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {
   local p missing=()
@@ -32,24 +32,24 @@ velk_missing_packages() {
 # Install what is missing of both lists when root; otherwise say how, and
 # stop.
 velk_require_packages() {
-  local missing lean
+  local missing norec
   missing=$(velk_missing_packages "${VELK_PACKAGES[@]}")
-  lean=$(velk_missing_packages "${VELK_PACKAGES_LEAN[@]}")
-  [ -z "$missing$lean" ] && return 0
+  norec=$(velk_missing_packages "${VELK_PACKAGES_NO_RECOMMENDS[@]}")
+  [ -z "$missing$norec" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "libvelk needs Debian packages that are not installed. As root, run:" >&2
     echo "  apt-get update" >&2
     [ -n "$missing" ] && echo "  apt-get install -y $missing" >&2
-    [ -n "$lean" ] && echo "  apt-get install -y --no-install-recommends $lean" >&2
+    [ -n "$norec" ] && echo "  apt-get install -y --no-install-recommends $norec" >&2
     exit 1
   fi
-  echo "Installing: $missing $lean"
+  echo "Installing: $missing $norec"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   # shellcheck disable=SC2086
   [ -z "$missing" ] || apt-get install -y -qq $missing
   # shellcheck disable=SC2086
-  [ -z "$lean" ] || apt-get install -y -qq --no-install-recommends $lean
+  [ -z "$norec" ] || apt-get install -y -qq --no-install-recommends $norec
 }
 
 velk_configure_and_build() {

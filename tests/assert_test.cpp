@@ -16,7 +16,7 @@ namespace {
 
 using velk_cases::kNullCases;
 
-const char *expression(velk_cases::Check c) {
+const char *expression(velk_cases::FailedCheck c) {
   return c == velk_cases::kCheckS1 ? velk_contract::kCheckS1 : velk_contract::kCheckS2;
 }
 
@@ -31,7 +31,7 @@ TEST(Assert, ReportsEachNullStringOnceInOrder) {
     EXPECT_EQ(sign_of(got), r.sign) << "row " << i << ": result " << got;
     if (r.sign == 0) EXPECT_EQ(got, 0) << "row " << i;
     std::vector<std::string> want;
-    for (velk_cases::Check c : {r.first, r.second})
+    for (velk_cases::FailedCheck c : {r.first, r.second})
       if (c != velk_cases::kNoCheck) want.emplace_back(expression(c));
     ASSERT_EQ(reports.size(), want.size()) << "row " << i;
     for (size_t k = 0; k < reports.size(); k++)

@@ -68,7 +68,7 @@ void assertion_contract() {
     const int got = velkns_strncasecmp(r.s1, r.s2, r.n);
     const Report *reports = take_reports(&count);
     const int sign = (got > 0) - (got < 0);
-    const velk_cases::Check want[] = {r.first, r.second};
+    const velk_cases::FailedCheck want[] = {r.first, r.second};
     const unsigned want_count =
         (r.first != velk_cases::kNoCheck ? 1u : 0u) + (r.second != velk_cases::kNoCheck ? 1u : 0u);
     checked();

@@ -172,14 +172,14 @@ inline constexpr count_t kWideCaseCount = sizeof kWideCases / sizeof kWideCases[
 
 // A null string and what the reporter must receive for it: which checks
 // fail, in order, and the sign of the result once the reporter returns.
-enum Check { kNoCheck, kCheckS1, kCheckS2 };
+enum FailedCheck { kNoCheck, kCheckS1, kCheckS2 };
 
 struct NullCase {
   const char *s1;
   const char *s2;
   count_t n;
   int sign;
-  Check first, second;
+  FailedCheck first, second;
 };
 
 inline constexpr NullCase kNullCases[] = {
@@ -244,12 +244,12 @@ inline count_t random_pair(Rng &rng, unsigned char *a, unsigned char *b) {
 
 // Every pair of bytes (x, y), 0 through 255 each, alone and behind a
 // position equal only up to case ('Q' against 'q'), at each count of
-// kPairCounts: check(s1, s2, n, x, y, behind) for each, where s1 and s2
+// kPairCounts: visit(s1, s2, n, x, y, behind) for each, where s1 and s2
 // are NUL-terminated.
 inline constexpr count_t kPairCounts[] = {0, 1, 2, 3, kMax};
 
-template <typename Check>
-void for_each_byte_pair(Check check) {
+template <typename Visit>
+void for_each_byte_pair(Visit visit) {
   for (unsigned x = 0; x <= 255; x++) {
     for (unsigned y = 0; y <= 255; y++) {
       const unsigned char alone1[] = {static_cast<unsigned char>(x), 0};
@@ -257,8 +257,8 @@ void for_each_byte_pair(Check check) {
       const unsigned char behind1[] = {'Q', static_cast<unsigned char>(x), 0};
       const unsigned char behind2[] = {'q', static_cast<unsigned char>(y), 0};
       for (count_t n : kPairCounts) {
-        check(alone1, alone2, n, x, y, false);
-        check(behind1, behind2, n, x, y, true);
+        visit(alone1, alone2, n, x, y, false);
+        visit(behind1, behind2, n, x, y, true);
       }
     }
   }
