@@ -95,6 +95,93 @@ inline std::vector<Pair> make_pool(Pattern p, size_t len, size_t count, unsigned
   return pool;
 }
 
+// Two workloads from kernel life.  A lookup compares one query against the
+// rows of a table in order and stops at the first row that compares equal
+// (or after the last): what a file system's option parser and a FAT
+// driver's directory search do.
+struct Workload {
+  const char *name;
+  std::vector<std::string> rows;
+  std::vector<size_t> n;  // the count each row is compared with
+  std::vector<std::string> queries;
+};
+
+// The row that `query` matches, or -1: `f` is any strncasecmp.
+template <typename F>
+inline int lookup(const Workload &w, const std::string &query, F f) {
+  for (size_t i = 0; i < w.rows.size(); i++)
+    if (f(query.c_str(), w.rows[i].c_str(), w.n[i]) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+// Mount options: a token against 30 keywords of 2 to 12 bytes, each with
+// n = the keyword's length, so that "uid=1000" matches "uid=".  No keyword
+// is the beginning of another.  Tokens are keywords in lower case and in
+// mixed case (a value after the '='), and options this table does not know.
+inline Workload option_parsing(size_t count = 64, unsigned seed = 0x0b75) {
+  static const char *const kKeywords[] = {
+      "ro",       "rw",        "sync",       "async",        "noatime",   "relatime",
+      "nodiratime", "strictatime", "lazytime", "nodev",      "nosuid",    "noexec",
+      "dirsync",  "discard",   "nodiscard",  "errors=",      "uid=",      "gid=",
+      "umask=",   "dmask=",    "fmask=",     "codepage=",    "iocharset=", "shortname=",
+      "utf8",     "quiet",     "showexec",   "flush",        "tz=UTC",    "allow_utime="};
+  static const char *const kUnknown[] = {"noauto", "defaults", "user", "commit=5",
+                                         "data=ordered", "barrier=1", "nofail", "x-gvfs-show"};
+  Workload w;
+  w.name = "option-parsing";
+  for (const char *k : kKeywords) {
+    w.rows.emplace_back(k);
+    w.n.push_back(w.rows.back().size());
+  }
+  Rng rng(seed);
+  for (size_t i = 0; i < count; i++) {
+    const unsigned what = rng.below(8);
+    std::string t;
+    if (what < 2) {
+      t = kUnknown[rng.below(sizeof kUnknown / sizeof kUnknown[0])];
+    } else {
+      t = kKeywords[rng.below(sizeof kKeywords / sizeof kKeywords[0])];
+      if (t.back() == '=') t += std::to_string(rng.below(1000));
+      if (what >= 5)
+        for (char &c : t)
+          if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && rng.below(2)) c = flip_case(c);
+    }
+    w.queries.push_back(t);
+  }
+  return w;
+}
+
+// A case-insensitive 8.3 directory search: a name against 64 entries
+// stored in upper case ("NAME.EXT", n the largest size), most of which
+// differ from it in the first bytes.  The name is an entry's, in lower
+// case, so that the entry it matches differs in the case of every letter.
+inline Workload directory_lookup(size_t count = 64, unsigned seed = 0xd1e5) {
+  static const char *const kExtensions[] = {"SYS", "BIN", "CFG", "TXT", "DAT", "LOG", "INI", "IMG"};
+  Workload w;
+  w.name = "directory-lookup";
+  Rng rng(seed);
+  while (w.rows.size() < 64) {
+    std::string e;
+    const unsigned len = 3 + rng.below(6);
+    for (unsigned i = 0; i < len; i++)
+      e += static_cast<char>(i > 0 && rng.below(6) == 0 ? '0' + rng.below(10) : 'A' + rng.below(26));
+    e += '.';
+    e += kExtensions[rng.below(sizeof kExtensions / sizeof kExtensions[0])];
+    bool seen = false;
+    for (const std::string &r : w.rows) seen = seen || r == e;
+    if (seen) continue;
+    w.rows.push_back(e);
+    w.n.push_back(SIZE_MAX);
+  }
+  for (size_t i = 0; i < count; i++) {
+    std::string q = w.rows[rng.below(64)];
+    for (char &c : q)
+      if (c >= 'A' && c <= 'Z') c = flip_case(c);
+    w.queries.push_back(q);
+  }
+  return w;
+}
+
 }  // namespace bench
 
 #endif
