@@ -1,9 +1,9 @@
 # cmake -P script: every manual page passes mandoc's lint with no warning
 # (a page that is only a link, ".so man3/x.3", must point at one of the
-# others), and the first page and the README both carry the reporter's
-# format and expression texts and the source path exactly as the routine
-# passes them (tests/support/contract.cmake).
-#   -DMANDOC= -DPAGES=a.3;b.3 -DREADME=
+# others), and the first page and the page of the docs with the reporter's
+# table both carry its format and expression texts and the source path
+# exactly as the routine passes them (tests/support/contract.cmake).
+#   -DMANDOC= -DPAGES=a.3;b.3 -DDOC=docs/embedding.md
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
 if(NOT EXISTS "${MANDOC}")
@@ -43,16 +43,16 @@ if(NOT rc EQUAL 0)
 endif()
 string(ASCII 8 backspace)
 string(REGEX REPLACE "[^\n]${backspace}" "" page "${page}")
-file(READ "${README}" readme)
+file(READ "${DOC}" doc)
 
 # The format without its closing blank, which a rendered page may drop.
 string(REGEX REPLACE " $" "" format "${VELK_CONTRACT_FORMAT}")
 foreach(text IN ITEMS "${format}" "${VELK_CONTRACT_CHECK_S1}" "${VELK_CONTRACT_CHECK_S2}"
     "${VELK_CONTRACT_FILE}")
-  foreach(doc IN ITEMS page readme)
-    string(FIND "${${doc}}" "${text}" at)
+  foreach(where IN ITEMS page doc)
+    string(FIND "${${where}}" "${text}" at)
     if(at EQUAL -1)
-      list(APPEND failures "the ${doc} lacks '${text}'")
+      list(APPEND failures "the ${where} lacks '${text}'")
     endif()
   endforeach()
 endforeach()
@@ -60,4 +60,4 @@ if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "manual check failed:\n  ${text}")
 endif()
-message(STATUS "the manual pages pass, and the first and the README carry the same texts")
+message(STATUS "the manual pages pass, and the first and ${DOC} carry the same texts")
