@@ -2,7 +2,9 @@
 // the straightforward loop written as the compiler makes it fastest (both
 // bytes folded without a branch, bench/baseline/), and the host C library's
 // strncasecmp in the C locale, a black box.  All three run in one process
-// over the same pools of inputs, made from a fixed seed.  It prints, for
+// over the same pools of inputs, made from a fixed seed: single calls of
+// each pattern, and two workloads (option parsing, a directory lookup)
+// whose figure is the time of one lookup, a run of calls.  It prints, for
 // every case, each routine's fastest and slowest repetition (on a busy
 // machine noise only ever adds time) and the ratios of the fastest.  The
 // per-run lines of Google Benchmark are shown only on a terminal.
@@ -31,21 +33,56 @@ namespace {
 
 using Routine = int (*)(const char *, const char *, size_t);
 
+// The count each call passes.
+enum class Count {
+  kAsMade,  // as the pattern makes it (the largest size_t but for cut-by-n)
+  kLength,  // the length: the count ends the scan, as in a keyword compare
+  kHalf,    // half the length: a prefix compare
+};
+
 struct Case {
   const char *name;
   bench::Pattern pattern;
-  bool n_is_length;  // n the length (the count ends the scan), else as made
+  Count count;
   std::vector<size_t> lengths;
 };
 
 const std::vector<Case> kCases = {
-    {"identical", bench::Pattern::kIdentical, false, {1, 8, 64, 4096}},
-    {"alternate-case", bench::Pattern::kAlternate, false, {1, 8, 64, 4096}},
-    {"random-case", bench::Pattern::kRandomCase, false, {1, 8, 64, 4096}},
-    {"differ-early", bench::Pattern::kEarly, false, {1, 8, 64, 4096}},
-    {"cut-by-n", bench::Pattern::kCutByN, false, {1, 8, 64, 4096}},
-    {"random-case,n=len", bench::Pattern::kRandomCase, true, {1, 4, 8, 64, 4096}},
+    {"identical", bench::Pattern::kIdentical, Count::kAsMade, {1, 8, 64, 4096}},
+    {"identical,n=len", bench::Pattern::kIdentical, Count::kLength, {1, 4, 7, 8, 12, 16, 64, 4096}},
+    {"prefix,n=len/2", bench::Pattern::kIdentical, Count::kHalf, {16, 64}},
+    {"alternate-case", bench::Pattern::kAlternate, Count::kAsMade, {1, 8, 64, 4096}},
+    {"random-case", bench::Pattern::kRandomCase, Count::kAsMade, {1, 8, 64, 4096}},
+    {"differ-early", bench::Pattern::kEarly, Count::kAsMade, {1, 8, 64, 4096}},
+    {"cut-by-n", bench::Pattern::kCutByN, Count::kAsMade, {1, 8, 64, 4096}},
+    {"random-case,n=len", bench::Pattern::kRandomCase, Count::kLength, {1, 4, 8, 64, 4096}},
 };
+
+// The plain reference over plain strings.
+int reference(const char *s1, const char *s2, size_t n) { return velk_cases::reference(s1, s2, n); }
+
+// The workloads, a row each: option parsing split by the kind of token
+// (a keyword in lower case, one with upper-case letters, an option the
+// table does not have), then all of them, and the directory lookup.
+std::vector<bench::Workload> workloads() {
+  const bench::Workload options = bench::option_parsing(512);
+  std::vector<bench::Workload> w(3, options);
+  const char *const names[] = {"options/lower", "options/mixed", "options/unknown"};
+  for (size_t i = 0; i < 3; i++) {
+    w[i].name = names[i];
+    w[i].queries.clear();
+  }
+  for (const std::string &q : options.queries) {
+    const bool known = bench::lookup(options, q, reference) >= 0;
+    const bool upper = std::any_of(q.begin(), q.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    w[!known ? 2 : upper ? 1 : 0].queries.push_back(q);
+  }
+  w.push_back(options);
+  w.back().name = "options/all";
+  w.push_back(bench::directory_lookup(512));
+  w.back().name = "directory/64";
+  return w;
+}
 
 // Enough different pairs that the pool, not one pair, is what the branch
 // predictor sees; about 1 MiB of strings at the most.
@@ -68,10 +105,20 @@ void run(benchmark::State &state, Routine f, const std::vector<bench::Pair> *poo
   state.counters["positions"] = per_call;
 }
 
+// One lookup a pass, over the workload's queries in turn.
+void run_lookups(benchmark::State &state, Routine f, const bench::Workload *w) {
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench::lookup(*w, w->queries[i], f));
+    if (++i == w->queries.size()) i = 0;
+  }
+}
+
 // Keeps the fastest and the slowest repetition of each benchmark, by name.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(bool terminal) : terminal_(terminal) {}
+  RatioReporter(bool terminal, const std::vector<bench::Workload> &workloads)
+      : terminal_(terminal), workloads_(workloads) {}
 
   bool ReportContext(const Context &context) override {
     return terminal_ ? ConsoleReporter::ReportContext(context) : true;
@@ -84,7 +131,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double t = r.GetAdjustedRealTime();
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
         s.min = t;
-        s.positions = r.counters.find("positions")->second.value;
       } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "max") {
         s.max = t;
       }
@@ -93,26 +139,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     if (terminal_) ConsoleReporter::Finalize();
     std::printf("\nvelk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
-                "libc: the host C library.\nTimes in ns per call, fastest (and slowest) of the "
+                "libc: the host C library.\nTimes in ns, fastest (and slowest) of the "
                 "repetitions; ratio = other's fastest / velk's fastest\n(above 1: velk is faster).\n\n");
-    std::printf("%-24s %20s %20s %20s %8s %8s\n", "case", "velk ns", "loop ns", "libc ns",
-                "vs loop", "vs libc");
-    for (const Case &c : kCases) {
-      for (size_t len : c.lengths) {
-        const std::string arg = std::string(c.name) + "/" + std::to_string(len);
-        const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
-                   h = spread_.find("libc/" + arg);
-        if (v == spread_.end() || l == spread_.end() || h == spread_.end()) continue;
-        std::printf("%-24s %20s %20s %20s %7.2fx %7.2fx\n", arg.c_str(), cell(v->second).c_str(),
-                    cell(l->second).c_str(), cell(h->second).c_str(), l->second.min / v->second.min,
-                    h->second.min / v->second.min);
-      }
-    }
+    row("case", "ns per call");
+    for (const Case &c : kCases)
+      for (size_t len : c.lengths) row(std::string(c.name) + "/" + std::to_string(len));
+    std::printf("\n");
+    row("workload", "ns per lookup");
+    for (const bench::Workload &w : workloads_) row(w.name);
+  }
+
+ private:
+  void row(const std::string &arg) const {
+    const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
+               h = spread_.find("libc/" + arg);
+    if (v == spread_.end() || l == spread_.end() || h == spread_.end()) return;
+    std::printf("%-24s %20s %20s %20s %7.2fx %7.2fx\n", arg.c_str(), cell(v->second).c_str(),
+                cell(l->second).c_str(), cell(h->second).c_str(), l->second.min / v->second.min,
+                h->second.min / v->second.min);
+  }
+  static void row(const char *what, const char *unit) {
+    std::printf("%-24s %20s %20s %20s %8s %8s\n", what, (std::string("velk ") + unit).c_str(),
+                "loop", "libc", "vs loop", "vs libc");
   }
 
  private:
   struct Spread {
-    double min = 0, max = 0, positions = 0;
+    double min = 0, max = 0;
   };
   static std::string cell(const Spread &s) {
     char buf[48];
@@ -120,6 +173,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return buf;
   }
   bool terminal_;
+  const std::vector<bench::Workload> &workloads_;
   std::map<std::string, Spread> spread_;
 };
 
@@ -139,8 +193,8 @@ int main(int argc, char **argv) {
   for (const Case &c : kCases) {
     for (size_t len : c.lengths) {
       pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), static_cast<unsigned>(0x5eed + len)));
-      if (c.n_is_length)
-        for (bench::Pair &p : pools.back()) p.n = len;
+      for (bench::Pair &p : pools.back())
+        if (c.count != Count::kAsMade) p.n = c.count == Count::kLength ? len : len / 2;
       const std::string arg = std::string(c.name) + "/" + std::to_string(len);
       // The three side by side, on the same pool.
       for (const auto &r : routines)
@@ -150,9 +204,25 @@ int main(int argc, char **argv) {
             ->ComputeStatistics("max", slowest);
     }
   }
+  const std::vector<bench::Workload> lookups = workloads();
+  for (const bench::Workload &w : lookups) {
+    // Every routine finds the same rows, or the figures compare nothing.
+    for (const std::string &q : w.queries) {
+      const int want = bench::lookup(w, q, reference);
+      for (const auto &r : routines)
+        if (bench::lookup(w, q, r.f) != want) {
+          std::fprintf(stderr, "%s: %s finds another row for \"%s\"\n", w.name, r.name, q.c_str());
+          return 1;
+        }
+    }
+    for (const auto &r : routines)
+      benchmark::RegisterBenchmark((std::string(r.name) + "/" + w.name).c_str(), run_lookups, r.f, &w)
+          ->ComputeStatistics("min", fastest)
+          ->ComputeStatistics("max", slowest);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter(isatty(STDOUT_FILENO) != 0);
+  RatioReporter reporter(isatty(STDOUT_FILENO) != 0, lookups);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -52,6 +52,18 @@ velk_require_packages() {
   [ -z "$norec" ] || apt-get install -y -qq --no-install-recommends $norec
 }
 
+# For the scripts that use only what is installed (the benchmarks): name
+# the packages of the list given that are missing, and stop if any is.
+# They never install anything.
+velk_need_packages() {
+  local missing
+  missing=$(velk_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  echo "$(basename "$0"): these Debian packages are missing: $missing" >&2
+  echo "  install them as root (apt-get install -y $missing), or run ./scripts/build as root" >&2
+  exit 1
+}
+
 velk_configure_and_build() {
   local preset
   for preset in "$@"; do
