@@ -85,14 +85,19 @@ endfunction()
 #   - position-independent, for libvelk.so and for PIC embedders alike;
 #   - never an LTO object: the prefixing renames symbols in real object
 #     code, which objcopy cannot do in compiler bytecode;
-#   - on 32-bit PowerPC no small-data sections, which PIC code cannot have;
+#   - on 32-bit PowerPC no small-data sections, which PIC code cannot have
+#     (GCC's flag: clang never puts data there when it builds PIC), and
+#     calls through the secure PLT, whatever clang defaults to: one object
+#     with the old PLT turns a parent's whole shared object into one with
+#     a PLT that is written and executed;
 #   - default visibility, so that the routine is exported and the
 #     reporter is taken from the embedder, whatever -fvisibility it sets.
 function(velk_kernel_flags target)
   velk_freestanding_flags(${target})
   target_compile_options(${target} PRIVATE
     -fPIC -fno-lto -fvisibility=default
-    $<$<STREQUAL:${VELK_ISA},ppc32>:-msdata=none>)
+    $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:GNU>>:-msdata=none>
+    $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:Clang>>:-msecure-plt>)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     INTERPROCEDURAL_OPTIMIZATION OFF)
