@@ -13,6 +13,12 @@ function(velk_parent name)
     list(APPEND extra "-DWANT_TESTS=${arg_WANT_TESTS}")
   endif()
   string(REPLACE ";" "\\;" parent_args "${arg_ARGS}")
+  # What a plain command line adds to the C compiler to build for this
+  # machine: clang is one compiler for every target, and a cross build with
+  # it names the target (a toolchain file's CMAKE_C_COMPILER_TARGET).
+  if(CMAKE_C_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
+    list(APPEND extra "-DC_TARGET=${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
+  endif()
   add_test(NAME ${name}
     COMMAND "${CMAKE_COMMAND}" -DMODE=${arg_MODE}
       "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}"
@@ -60,9 +66,13 @@ if(VELK_ISA STREQUAL "x86_64")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "ppc32")
-  velk_parent(consumer.small-data MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=-fno-pie -msdata=sysv -G 8" "-DCMAKE_CXX_FLAGS=-fno-pie -msdata=sysv -G 8"
-         "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")
+  # A parent whose own code uses small data (GCC's: clang has no small data
+  # on PowerPC, and no flag for it).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    velk_parent(consumer.small-data MODE subdirectory
+      ARGS "-DCMAKE_C_FLAGS=-fno-pie -msdata=sysv -G 8" "-DCMAKE_CXX_FLAGS=-fno-pie -msdata=sysv -G 8"
+           "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")
+  endif()
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
   velk_parent(consumer.generic-e500mc MODE subdirectory

@@ -13,7 +13,8 @@
 # checked with nm and readelf (check_artifact.cmake), and -Werror must not
 # come from libvelk in a parent that does not ask for it.
 #   -DMODE= -DBUILD_DIR= -DWORK= -DCONSUMER_SOURCE= -DGENERATOR= -DSOURCE_DIR=
-#   -DTOOLCHAIN= (optional) -DCXX= -DC=
+#   -DTOOLCHAIN= (optional) -DCXX= -DC= -DC_TARGET= (optional: what the C
+#   compiler needs on its command line to build for the target, --target=T)
 #   -DPARENT_ARGS=a;b (optional) -DCONFIGURE_ERROR=regex (optional)
 #   -DCONFIGURE_WARNING=regex (optional: configure must pass with it, and
 #   nothing is built)
@@ -168,7 +169,7 @@ if(MODE STREQUAL "package")
     message(FATAL_ERROR "consumer: pkg-config velk-static gives '${flags}'")
   endif()
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  step("cc with velk-static.pc" "${C}" "${CONSUMER_SOURCE}/main.c" ${flags}
+  step("cc with velk-static.pc" "${C}" ${C_TARGET} "${CONSUMER_SOURCE}/main.c" ${flags}
     -o "${WORK}/consumer_velk_static")
   step("the velk-static.pc program" ${EMULATOR} "${WORK}/consumer_velk_static")
 endif()
