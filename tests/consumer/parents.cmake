@@ -48,8 +48,13 @@ velk_parent(consumer.minsizerel MODE subdirectory ARGS -DCMAKE_BUILD_TYPE=MinSiz
 if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.lto MODE subdirectory
     ARGS -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "-DCMAKE_C_FLAGS=-flto" "-DCMAKE_CXX_FLAGS=-flto")
+  # The same set under both compilers, but for the one clang lacks.
+  set(useless_cast "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(useless_cast -Wuseless-cast)
+  endif()
   velk_parent(consumer.strict-warnings MODE subdirectory
-    ARGS "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wold-style-cast -Wzero-as-null-pointer-constant -Wuseless-cast -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror"
+    ARGS "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wold-style-cast -Wzero-as-null-pointer-constant ${useless_cast} -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror"
          "-DCMAKE_C_FLAGS=-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror")
   velk_parent(consumer.visibility-hidden MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=-fvisibility=hidden" "-DCMAKE_CXX_FLAGS=-fvisibility=hidden")
