@@ -8,10 +8,11 @@ VELK_MAIN_PRESETS=(host ppc32)
 
 # Every preset with tests, in the order scripts/test runs them: the fuzzer
 # and the sanitizers, other build types and plain-char signedness, the
-# portable scan on two big-endian machines, and the shipped builds last,
-# so that the run ends with their summary.
+# portable scan on two big-endian machines, clang for the host and the
+# target, and the shipped builds last, so that the run ends with their
+# summary.
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
-                   ppc32-portable s390x ppc32 host)
+                   ppc32-portable s390x clang ppc32-clang ppc32 host)
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
