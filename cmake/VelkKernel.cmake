@@ -37,10 +37,6 @@ set(VELK_RESERVED_SYMBOLS
 set(VELK_RESERVED_PATTERN
   "^__(asan|ubsan|tsan|msan|lsan|sanitizer|sancov|start|stop)_")
 
-# Warnings are errors in libvelk's own build; a project that vendors it
-# keeps its own policy (its warnings never fail libvelk's units).
-option(VELK_WERROR "Treat warnings in libvelk's code as errors" ${PROJECT_IS_TOP_LEVEL})
-
 # Freestanding C++ with only the tree's headers, for every piece of code
 # that runs where no C library is: the library's units and the bare-metal
 # test image alike.  Position independence is the library's business
@@ -114,7 +110,10 @@ function(velk_prefixed_object out_var name source)
     target_compile_options(${objlib} PRIVATE ${ARGN})
   endif()
 
-  set(out "${CMAKE_CURRENT_BINARY_DIR}/prefixed/${name}.o")
+  # One object (and one list of renamed symbols beside it) for each
+  # configuration: a multi-config generator builds Debug and Release in one
+  # tree, and each archive must hold its own configuration's code.
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/prefixed/$<CONFIG>/${name}.o")
   add_custom_command(OUTPUT "${out}"
     COMMAND "${CMAKE_COMMAND}"
       "-DNM=${CMAKE_NM}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPREFIX=${VELK_PREFIX}"

@@ -40,6 +40,10 @@ set(here "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
 velk_parent(consumer MODE package)
 velk_parent(consumer.subdirectory MODE subdirectory)
 velk_parent(consumer.fetchcontent MODE fetchcontent)
+# A parent with tests of its own through CTest's module, BUILD_TESTING on:
+# that switch is the parent's, and brings in no test of libvelk's.
+velk_parent(consumer.parent-ctest MODE subdirectory
+  ARGS -DCONSUMER_INCLUDE_CTEST=ON -DBUILD_TESTING=ON)
 # Size-optimised, as firmware is: no compiler helper may be referenced.
 velk_parent(consumer.minsizerel MODE subdirectory ARGS -DCMAKE_BUILD_TYPE=MinSizeRel)
 
