@@ -142,6 +142,7 @@ function(velk_add_routine name)
       "unknown: ${arg_UNPARSED_ARGUMENTS}")
   endif()
   velk_prefixed_object(object ${name} "${arg_SOURCE}")
+  set_property(GLOBAL APPEND PROPERTY VELK_NAMES "${name}")
   set_property(GLOBAL APPEND PROPERTY VELK_OBJECTS "${object}")
   set_property(GLOBAL APPEND PROPERTY VELK_EXPORTED "${VELK_PREFIX}${name}")
   set_property(GLOBAL APPEND PROPERTY VELK_SOURCES "${arg_SOURCE}")
@@ -153,9 +154,12 @@ function(velk_add_routine name)
 endfunction()
 
 # What the registered routines add up to: `var` is set to the list of
-# the property (OBJECTS, EXPORTED, SOURCES, MANUAL, TESTS, BAREMETAL).
+# the property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL, TESTS,
+# BAREMETAL), sorted, so that the order of the velk_add_routine calls
+# shows nowhere: not in the archive, the checks or the install.
 function(velk_routines var what)
   get_property(list GLOBAL PROPERTY VELK_${what})
+  list(SORT list)
   set(${var} "${list}" PARENT_SCOPE)
 endfunction()
 

@@ -1,24 +1,31 @@
 # The parent projects that embed libvelk, each one run of run_consumer.cmake
 # over tests/consumer/ with its own switches.  Included by tests/CMakeLists.txt.
 #   velk_parent(NAME MODE mode [ARGS configure args...] [ERROR regex]
-#               [WARNING regex] [VELK_TESTS] [WANT_TESTS n])
+#               [WARNING regex] [VELK_TESTS] [WANT_TESTS names...])
 function(velk_parent name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "VELK_TESTS" "MODE;ERROR;WARNING;WANT_TESTS" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "VELK_TESTS" "MODE;ERROR;WARNING" "ARGS;WANT_TESTS")
   set(toolchain "")
   if(CMAKE_TOOLCHAIN_FILE AND NOT arg_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
     set(toolchain "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}")
   endif()
   set(extra "")
-  if(DEFINED arg_WANT_TESTS)
-    list(APPEND extra "-DWANT_TESTS=${arg_WANT_TESTS}")
+  set(parent_args ${arg_ARGS})
+  if(VELK_PORTABLE_SCAN AND NOT arg_MODE STREQUAL "package")
+    # A vendored copy builds the scan this build tests.
+    list(PREPEND parent_args -DVELK_PORTABLE_SCAN=ON)
   endif()
-  string(REPLACE ";" "\\;" parent_args "${arg_ARGS}")
+  string(REPLACE ";" "\\;" parent_args "${parent_args}")
   # What a plain command line adds to the C compiler to build for this
   # machine: clang is one compiler for every target, and a cross build with
   # it names the target (a toolchain file's CMAKE_C_COMPILER_TARGET).
   if(CMAKE_C_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
     list(APPEND extra "-DC_TARGET=${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
   endif()
+  # What libvelk registered: the units to find in the parent's build and
+  # the pages to find in an installed prefix.
+  velk_routines(routines NAMES)
+  velk_routines(pages MANUAL)
+  list(TRANSFORM pages REPLACE "^.*/" "")
   add_test(NAME ${name}
     COMMAND "${CMAKE_COMMAND}" -DMODE=${arg_MODE}
       "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}"
@@ -28,7 +35,9 @@ function(velk_parent name)
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
       "-DPARENT_ARGS=${parent_args}" "-DCONFIGURE_ERROR=${arg_ERROR}"
       "-DCONFIGURE_WARNING=${arg_WARNING}"
-      "-DVELK_TESTS=${arg_VELK_TESTS}" ${extra}
+      "-DVELK_TESTS=${arg_VELK_TESTS}" "-DGTEST_SOURCE=${VELK_GTEST_SOURCE}"
+      "-DROUTINES=${routines}" "-DPAGES=${pages}"
+      "-DWANT_TESTS=${arg_WANT_TESTS}" ${extra}
       -P "${CMAKE_CURRENT_SOURCE_DIR}/consumer/run_consumer.cmake")
   set_tests_properties(${name} PROPERTIES LABELS consumer)
 endfunction()
@@ -88,5 +97,5 @@ elseif(VELK_ISA STREQUAL "ppc32")
     ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-generic-e500mc.cmake"
          -DCMAKE_BUILD_TYPE=MinSizeRel -DCONSUMER_PROGRAMS=OFF
          -DVELK_BUILD_BAREMETAL=ON -DVELK_BAREMETAL_CORES=e500mc
-    WANT_TESTS 2)
+    WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
 endif()

@@ -1,9 +1,10 @@
 # cmake -P script: every manual page passes mandoc's lint with no warning
 # (a page that is only a link, ".so man3/x.3", must point at one of the
-# others), and the first page and the page of the docs with the reporter's
-# table both carry its format and expression texts and the source path
-# exactly as the routine passes them (tests/support/contract.cmake).
-#   -DMANDOC= -DPAGES=a.3;b.3 -DDOC=docs/embedding.md
+# others), and the contract's page and the page of the docs with the
+# reporter's table both carry its format and expression texts and the
+# source path exactly as the routine passes them (tests/support/contract.cmake,
+# which names the contract's page).
+#   -DMANDOC= -DPAGES=a.3;b.3 -DDOC=docs/embedding.md -DSOURCE_DIR=
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
 if(NOT EXISTS "${MANDOC}")
@@ -35,11 +36,14 @@ endforeach()
 
 # The page as a reader sees it: rendered, without overstriking, and with
 # its lines joined, so that a text is found wherever the line breaks.
-list(GET PAGES 0 first)
-execute_process(COMMAND "${MANDOC}" -Tascii -O width=1000 "${first}"
+set(contract_page "${SOURCE_DIR}/${VELK_CONTRACT_PAGE}")
+if(NOT contract_page IN_LIST PAGES)
+  message(FATAL_ERROR "the contract's page ${VELK_CONTRACT_PAGE} is not among the installed pages")
+endif()
+execute_process(COMMAND "${MANDOC}" -Tascii -O width=1000 "${contract_page}"
   OUTPUT_VARIABLE page RESULT_VARIABLE rc ERROR_QUIET)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "mandoc cannot render ${first}")
+  message(FATAL_ERROR "mandoc cannot render ${contract_page}")
 endif()
 string(ASCII 8 backspace)
 string(REGEX REPLACE "[^\n]${backspace}" "" page "${page}")
@@ -60,4 +64,4 @@ if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "manual check failed:\n  ${text}")
 endif()
-message(STATUS "the manual pages pass, and the first and ${DOC} carry the same texts")
+message(STATUS "the manual pages pass, and ${VELK_CONTRACT_PAGE} and ${DOC} carry the same texts")

@@ -7,6 +7,8 @@
 set(VELK_CONTRACT_FORMAT "kernel %sassertion \"%s\" failed: file \"%s\", line %d ")
 set(VELK_CONTRACT_QUALIFIER "")
 set(VELK_CONTRACT_FILE "common/lib/libc/string/strncasecmp.cpp")
+# The manual page that states the contract to readers.
+set(VELK_CONTRACT_PAGE "man/velkns_strncasecmp.3")
 set(VELK_CONTRACT_CHECK_S1 "s1 != ((void *)0)")
 set(VELK_CONTRACT_CHECK_S2 "s2 != ((void *)0)")
 
