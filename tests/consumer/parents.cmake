@@ -93,8 +93,13 @@ elseif(VELK_ISA STREQUAL "ppc32")
   endif()
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
+  # Its toolchain has this build's compiler.
+  set(generic toolchain-generic-e500mc.cmake)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(generic toolchain-generic-e500mc-clang.cmake)
+  endif()
   velk_parent(consumer.generic-e500mc MODE subdirectory
-    ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-generic-e500mc.cmake"
+    ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/${generic}"
          -DCMAKE_BUILD_TYPE=MinSizeRel -DCONSUMER_PROGRAMS=OFF
          -DVELK_BUILD_BAREMETAL=ON -DVELK_BAREMETAL_CORES=e500mc
     WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
