@@ -8,7 +8,18 @@
 #ifndef VELK_VELK_H
 #define VELK_VELK_H
 
+/*
+ * size_t as the compiler defines it, so that a kernel built -nostdinc,
+ * with no <stddef.h> to reach, can include this header too.  C++ and C11
+ * allow a typedef to be repeated with the same type, which is the type
+ * <stddef.h> gives it; an older C takes it from <stddef.h>.
+ */
+#if defined(__SIZE_TYPE__) && \
+    (defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L))
+typedef __SIZE_TYPE__ size_t;
+#else
 #include <stddef.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -5,6 +5,9 @@
 
 #include "console.h"
 
+// The public header, as a kernel built -nostdinc includes it.
+#include <velk/velk.h>
+
 #include "support/cases.h"
 
 using velk_cases::count_t;

@@ -5,9 +5,6 @@
 
 #include "support/contract.h"
 
-
-extern "C" int velkns_strncasecmp(const char *, const char *, count_t);
-
 namespace {
 
 int compare(const unsigned char *a, const unsigned char *b, count_t n) {

@@ -69,6 +69,10 @@ if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.strict-warnings MODE subdirectory
     ARGS "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wold-style-cast -Wzero-as-null-pointer-constant ${useless_cast} -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror"
          "-DCMAKE_C_FLAGS=-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wcast-qual -Wshadow -Werror")
+  # A position-dependent program linking libvelk.so: the library's units
+  # are PIC whatever -fno-pie the parent builds with.
+  velk_parent(consumer.no-pie MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-fno-pie" "-DCMAKE_CXX_FLAGS=-fno-pie" "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")
   velk_parent(consumer.visibility-hidden MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=-fvisibility=hidden" "-DCMAKE_CXX_FLAGS=-fvisibility=hidden")
   # A C project's toolchain file that names only its C compiler: CMake

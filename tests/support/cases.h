@@ -121,12 +121,48 @@ inline constexpr Case kCases[] = {
     {"ABCDEFGHIJ", "abcdefghiK", 10, -1},
     {"ABCDEFGHIK", "abcdefghij", 10, 1},
     {"aBcDeFgHiJ", "AbCdEfGhIjx", 11, -'x'},
-    // The portable scan folds the first position, then looks for
-    // identical bytes eight at a time.
+    // A later pair with its upper-case letter in s2, and the last letter
+    // of the alphabet at that: Z is a letter, so the pair goes on and the
+    // difference after it decides.
+    {"xAzb", "xaZc", kMax, -1},
+    {"xAzb", "xaZc", 5, -1},
+    {"xAzb", "xaZc", 4, -1},
+    {"xAzb", "xaZc", 3, 0},
+    // A scan may take identical bytes several positions at a time after
+    // the first one: a difference, a NUL in one string, and a NUL in
+    // both at the 7th, 8th and 9th position after the first, with n the
+    // largest size, the length + 1, the length, and one less.
+    {"Qabcdefx", "qabcdefy", kMax, 'x' - 'y'},
+    {"Qabcdefx", "qabcdefy", 9, 'x' - 'y'},
+    {"Qabcdefx", "qabcdefy", 8, 'x' - 'y'},
+    {"Qabcdefx", "qabcdefy", 7, 0},
+    {"Qabcdefgx", "qabcdefgy", kMax, 'x' - 'y'},
+    {"Qabcdefgx", "qabcdefgy", 10, 'x' - 'y'},
+    {"Qabcdefgx", "qabcdefgy", 9, 'x' - 'y'},
+    {"Qabcdefgx", "qabcdefgy", 8, 0},
+    {"Qabcdefghx", "qabcdefghy", kMax, 'x' - 'y'},
+    {"Qabcdefghx", "qabcdefghy", 11, 'x' - 'y'},
+    {"Qabcdefghx", "qabcdefghy", 10, 'x' - 'y'},
+    {"Qabcdefghx", "qabcdefghy", 9, 0},
+    {"Qabcdef", "qabcdefz", kMax, -'z'},
+    {"Qabcdef", "qabcdefz", 8, -'z'},
+    {"Qabcdef", "qabcdefz", 7, 0},
+    {"Qabcdefg", "qabcdefgz", kMax, -'z'},
+    {"Qabcdefg", "qabcdefgz", 9, -'z'},
+    {"Qabcdefg", "qabcdefgz", 8, 0},
+    {"Qabcdefgh", "qabcdefghz", kMax, -'z'},
+    {"Qabcdefgh", "qabcdefghz", 10, -'z'},
+    {"Qabcdefgh", "qabcdefghz", 9, 0},
+    {"Qabcdef", "qabcdef", kMax, 0},
+    {"Qabcdef", "qabcdef", 8, 0},
+    {"Qabcdef", "qabcdef", 7, 0},
+    {"Qabcdefg", "qabcdefg", kMax, 0},
+    {"Qabcdefg", "qabcdefg", 9, 0},
+    {"Qabcdefg", "qabcdefg", 8, 0},
+    {"Qabcdefgh", "qabcdefgh", kMax, 0},
+    {"Qabcdefgh", "qabcdefgh", 10, 0},
     {"Qabcdefgh", "qabcdefgh", 9, 0},
     {"Qabcdefgh", "qabcdefgH", 9, 0},
-    {"Qabcdefghx", "qabcdefghy", kMax, 'x' - 'y'},
-    {"Qabcdefghx", "qabcdefghy", 9, 0},
     // With each string against a guard page (the guard-page test places
     // every row so), the last byte the scan may read is the last readable
     // one: the n-th byte, or the NUL.
