@@ -6,6 +6,10 @@
 #                 the parent configures only the library, with no test,
 #                 benchmark or install rule of libvelk's and no GoogleTest
 #                 or Google Benchmark
+# The parent's commands are the docs' own blocks (tests/support/doc_blocks.cmake):
+# the install line, the find_package, add_subdirectory or FetchContent
+# block that brings libvelk in and links app, the pkg-config lines and the
+# reporter; a changed block changes what this runs.
 # A parent may bring its own flags and toolchain (PARENT_ARGS, configure
 # arguments after the default ones, so that they win), may be expected to
 # stop at configure (CONFIGURE_ERROR, a regex over its output), and may turn
@@ -27,6 +31,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
 
 function(step what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
@@ -36,8 +41,14 @@ function(step what)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
+# The parent project, a copy, into which its velk.cmake and reporter.c
+# are written from the docs.
+set(parent "${WORK}/parent")
+file(COPY "${CONSUMER_SOURCE}/" DESTINATION "${parent}")
+velk_doc_block(reporter reporter SOURCE_DIR "${SOURCE_DIR}")
+file(WRITE "${parent}/reporter.c" "${reporter}")
 set(build "${WORK}/build")
-set(args -S "${CONSUMER_SOURCE}" -B "${build}" -G "${GENERATOR}" "-DVELK_CONSUME=${MODE}")
+set(args -S "${parent}" -B "${build}" -G "${GENERATOR}" "-DVELK_CONSUME=${MODE}")
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
 elseif(NOT PARENT_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
@@ -47,7 +58,13 @@ endif()
 if(MODE STREQUAL "package")
   set(staged "${WORK}/staged")
   set(prefix "${WORK}/moved/prefix")
-  step("install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${staged}")
+  if(TOOLCHAIN)
+    velk_doc_run(install-cross SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}"
+      REPLACE build/ppc32 "${BUILD_DIR}" /opt/velk-ppc32 "${staged}")
+  else()
+    velk_doc_run(install SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}"
+      REPLACE build/host "${BUILD_DIR}" /opt/velk "${staged}")
+  endif()
   file(MAKE_DIRECTORY "${WORK}/moved")
   file(RENAME "${staged}" "${prefix}")
 
@@ -79,12 +96,17 @@ if(MODE STREQUAL "package")
   set(ENV{PKG_CONFIG_PATH} "${pcpath}")
   # Only the prefix's own .pc files: a cross build must not see the host's.
   set(ENV{PKG_CONFIG_LIBDIR} "${pcpath}")
+  velk_doc_block(velk find-package SOURCE_DIR "${SOURCE_DIR}")
 elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
-  set(tree "${WORK}/vendor/libvelk")
+  # Where the docs' add_subdirectory line has it.
+  set(tree "${parent}/third_party/libvelk")
   velk_copy_tree("${SOURCE_DIR}" "${tree}")
   # The library alone must need neither test framework nor benchmark.
-  list(APPEND args "-DVELK_TREE=${tree}"
+  list(APPEND args
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+  if(MODE STREQUAL "subdirectory")
+    velk_doc_block(velk add-subdirectory SOURCE_DIR "${SOURCE_DIR}")
+  endif()
   if(MODE STREQUAL "fetchcontent")
     # A repository and a full commit hash, as the README tells users to
     # fetch: the copy becomes a repository of one commit.
@@ -97,7 +119,8 @@ elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
     if(NOT rc EQUAL 0 OR NOT commit MATCHES "^[0-9a-f]+$")
       message(FATAL_ERROR "consumer (${MODE}): no commit in ${tree}")
     endif()
-    list(APPEND args "-DVELK_COMMIT=${commit}")
+    velk_doc_block(velk fetchcontent SOURCE_DIR "${SOURCE_DIR}"
+      REPLACE "<your libvelk repository>" "${tree}" "<a full commit hash>" "${commit}")
   endif()
   if(VELK_TESTS)
     list(APPEND args -DVELK_BUILD_TESTS=ON "-DCONSUMER_GTEST_SOURCE=${GTEST_SOURCE}")
@@ -106,6 +129,7 @@ else()
   message(FATAL_ERROR "consumer: unknown MODE '${MODE}'")
 endif()
 
+file(WRITE "${parent}/velk.cmake" "${velk}")
 list(APPEND args -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${PARENT_ARGS})
 # A parent that only configures: it must stop with CONFIGURE_ERROR, or go
 # on with CONFIGURE_WARNING, and then nothing is built.
@@ -177,21 +201,36 @@ endif()
 step("build" "${CMAKE_COMMAND}" --build "${build}")
 
 if(MODE STREQUAL "package")
-  # The archive through pkg-config, as a plain command line links it.
+  # velk-static.pc must name the archive, not -lvelk (which is the .so).
   execute_process(COMMAND pkg-config --cflags --libs velk-static
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT flags MATCHES "/libvelk\\.a")
     message(FATAL_ERROR "consumer: pkg-config velk-static gives '${flags}'")
   endif()
-  separate_arguments(flags UNIX_COMMAND "${flags}")
-  step("cc with velk-static.pc" "${C}" ${C_TARGET} "${CONSUMER_SOURCE}/main.c" ${flags}
-    -o "${WORK}/consumer_velk_static")
-  step("the velk-static.pc program" ${EMULATOR} "${WORK}/consumer_velk_static")
+  # The docs' plain command lines, with `cc` the target's C compiler, and
+  # each program they link run.
+  set(cc_blocks BLOCKS pkg-config-static pkg-config)
+  list(REMOVE_AT cc_blocks 0)
+  foreach(block IN LISTS cc_blocks)
+    set(dir "${WORK}/${block}")
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${CONSUMER_SOURCE}/main.c" "${dir}/app.c")
+    velk_doc_run(${block} SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}" CC "${C}" ${C_TARGET}
+      REPLACE /opt/velk "${prefix}")
+    file(GLOB programs "${dir}/app*")
+    list(REMOVE_ITEM programs "${dir}/app.c")
+    if(NOT programs)
+      message(FATAL_ERROR "consumer: the block '${block}' linked no program")
+    endif()
+    foreach(program IN LISTS programs)
+      step("${program}, linked by the block '${block}'" ${EMULATOR} "${program}")
+    endforeach()
+  endforeach()
 endif()
 
 if(NOT MODE STREQUAL "package")
   # libvelk as the parent built it: what it defines, references, relocates.
-  set(libs "${build}/libvelk/lib/libvelk/libvelk.a")
+  set(libs "${build}/third_party/libvelk/lib/libvelk/libvelk.a")
   if(MODE STREQUAL "fetchcontent")
     set(libs "${build}/_deps/velk-build/lib/libvelk/libvelk.a")
   endif()
@@ -225,13 +264,14 @@ if(VELK_TESTS)
   endif()
 else()
   # The parent's programs, one test each (tests/consumer/CMakeLists.txt):
-  # the C program, the C and C++ one against each form of the library.
+  # the C program, the C and C++ one against each form of the library, and
+  # the docs' reporter.
   if(WANT_TESTS)
     set(want_tests ${WANT_TESTS})
   else()
-    set(want_tests consumer_c consumer_static)
+    set(want_tests consumer_c app reporter)
     if(shared)
-      list(APPEND want_tests consumer_shared)
+      list(APPEND want_tests app_shared)
     endif()
     if(MODE STREQUAL "package")
       list(APPEND want_tests consumer_pkgconfig)

@@ -1,0 +1,14 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
+/* Drives the docs' reporter: one null string, one report, which the test
+ * reads from standard error.  Once the reporter has returned, the null
+ * string must sort first. */
+#include <velk/velk.h>
+
+#include <stdio.h>
+
+int main(void)
+{
+	if (velkns_strncasecmp(NULL, "a", 1) >= 0)
+		printf("the call went on wrongly after the report\n");
+	return 0;
+}
