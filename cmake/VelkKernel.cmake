@@ -31,11 +31,27 @@ set(VELK_PREFIX velkns_)
 set(VELK_RESERVED_SYMBOLS
     _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE_
     _SDA_BASE_ _SDA2_BASE_ .TOC.)
-# Names of the sanitizer and coverage runtimes, and the linker's section
-# bounds that coverage counters use: instrumented test builds reference
-# them, and they are the tools', not the kernel's.
-set(VELK_RESERVED_PATTERN
-  "^__(asan|ubsan|tsan|msan|lsan|sanitizer|sancov|start|stop)_")
+# Names the compiler itself makes the units call when a parent's flags
+# ask for instrumentation or hardening.  The embedder's runtime or its
+# toolchain provides them, never libvelk, so they keep their spelling; the
+# prefixing leaves them alone, and the artifact check allows references to
+# them and to no other unprefixed name.  One regex per family:
+set(VELK_RUNTIME_SYMBOLS
+  # -fsanitize=address, undefined, thread, memory, ...
+  "^__(asan|ubsan|tsan|msan|lsan|hwasan)_"
+  # -fsanitize-coverage=trace-pc and the like, with the bounds of the
+  # sections the linker gathers the counters in
+  "^__sanitizer_cov_" "^__(start|stop)___sancov_"
+  # --coverage (GCC) and -fprofile-instr-generate (clang)
+  "^__gcov_" "^__llvm_profile_"
+  # -pg, -mfentry, -finstrument-functions
+  "^_?mcount$" "^__fentry__$" "^__cyg_profile_func_(enter|exit)$"
+  # -mfunction-return=thunk-extern, -mindirect-branch=thunk-extern
+  "^__x86_return_thunk$" "^__x86_indirect_thunk_")
+# The stack protector is not among them: the units' -fno-stack-protector
+# comes after every parent flag, so no __stack_chk_ reference can appear,
+# and the artifact check fails if one ever does.
+list(JOIN VELK_RUNTIME_SYMBOLS "|" VELK_RUNTIME_PATTERN)
 
 # Freestanding C++ with only the tree's headers, for every piece of code
 # that runs where no C library is: the library's units and the bare-metal
@@ -78,7 +94,8 @@ endfunction()
 # A unit of the library of kernel code.  The parent's CPU, ABI and
 # optimisation choices reach it through its flags; what the contract and
 # the prefixing need comes after them, so it wins:
-#   - position-independent, for libvelk.so and for PIC embedders alike;
+#   - position-independent, for libvelk.so and for PIC embedders alike,
+#     in the code model that allows it;
 #   - never an LTO object: the prefixing renames symbols in real object
 #     code, which objcopy cannot do in compiler bytecode;
 #   - on 32-bit PowerPC no small-data sections, which PIC code cannot have
@@ -92,6 +109,9 @@ function(velk_kernel_flags target)
   velk_freestanding_flags(${target})
   target_compile_options(${target} PRIVATE
     -fPIC -fno-lto -fvisibility=default
+    # A kernel's -mcmodel=kernel (or large) cannot be PIC; the small PIC
+    # model runs at any address, -2 GiB included.
+    $<$<STREQUAL:${VELK_ISA},x86_64>:-mcmodel=small>
     $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:GNU>>:-msdata=none>
     $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:Clang>>:-msecure-plt>)
   set_target_properties(${target} PROPERTIES
@@ -118,7 +138,7 @@ function(velk_prefixed_object out_var name source)
     COMMAND "${CMAKE_COMMAND}"
       "-DNM=${CMAKE_NM}" "-DOBJCOPY=${CMAKE_OBJCOPY}" "-DPREFIX=${VELK_PREFIX}"
       "-DRESERVED=${VELK_RESERVED_SYMBOLS}"
-      "-DRESERVED_PATTERN=${VELK_RESERVED_PATTERN}"
+      "-DRUNTIME=${VELK_RUNTIME_PATTERN}"
       "-DIN=$<TARGET_OBJECTS:${objlib}>" "-DOUT=${out}"
       -P "${PROJECT_SOURCE_DIR}/cmake/velk_prefix.cmake"
     DEPENDS ${objlib} "$<TARGET_OBJECTS:${objlib}>"

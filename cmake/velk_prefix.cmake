@@ -1,8 +1,10 @@
 # cmake -P script: give every external symbol of one compiled unit, defined
-# or referenced, the kernel library's prefix.
+# or referenced, the kernel library's prefix, and every local function or
+# object symbol too, so that no plain name such as strncasecmp.cold shows
+# in an embedder's symbol table or backtrace.
 #   -DNM=... -DOBJCOPY=... -DPREFIX=velkns_ -DIN=x.o -DOUT=y.o
-#   -DRESERVED=a;b  names left alone
-#   -DRESERVED_PATTERN=regex  names left alone (optional)
+#   -DRESERVED=a;b  names left alone (the linker's)
+#   -DRUNTIME=regex names left alone (the embedder's runtime; optional)
 cmake_minimum_required(VERSION 3.25)
 foreach(v IN ITEMS NM OBJCOPY PREFIX IN OUT)
   if(NOT DEFINED ${v} OR "${${v}}" STREQUAL "")
@@ -10,25 +12,50 @@ foreach(v IN ITEMS NM OBJCOPY PREFIX IN OUT)
   endif()
 endforeach()
 
-# -g: external symbols only; local ones and section symbols stay as they
-# are, so relocations against them are untouched.
-execute_process(COMMAND "${NM}" -P -g "${IN}"
-  OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "velk_prefix: ${NM} failed on ${IN}")
-endif()
+function(listing out)
+  execute_process(COMMAND "${NM}" -P ${ARGN} "${IN}"
+    OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "velk_prefix: ${NM} ${ARGN} failed on ${IN}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 include("${CMAKE_CURRENT_LIST_DIR}/velk_nm.cmake")
-velk_nm_names(names "${listing}" "${RESERVED}")
+listing(external -g)
+velk_nm_names(names "${external}" "${RESERVED}")
+
+# Local symbols that name code or data: nm's lower-case t, d, b, r (and
+# their small-data forms).  Left alone are what tools rely on: section and
+# file symbols (which plain nm does not list), assembler-local labels
+# (.L...) and the ARM and AArch64 mapping symbols ($a, $t, $d, $x).
+listing(locals --defined-only)
+string(REGEX MATCHALL "(^|\n)[^ \n]+ [tdbrgs] " local_lines "${locals}")
+foreach(line IN LISTS local_lines)
+  string(REGEX REPLACE "^\n?([^ ]+) .*" "\\1" name "${line}")
+  if(NOT name MATCHES "^[.$]")
+    list(APPEND names "${name}")
+  endif()
+endforeach()
+
 set(map "")
 foreach(name IN LISTS names)
   if(name MATCHES "^${PREFIX}")
     continue()
   endif()
-  if(RESERVED_PATTERN AND name MATCHES "${RESERVED_PATTERN}")
+  if(RUNTIME AND name MATCHES "${RUNTIME}")
     continue()
   endif()
-  string(APPEND map "${name} ${PREFIX}${name}\n")
+  if(name MATCHES "^_Z(L?)([0-9]+)(.*)$")
+    # A C++ name at namespace scope (_ZL11null_string...): the prefix goes
+    # inside the mangling, so that it still demangles, to velkns_null_string.
+    string(LENGTH "${PREFIX}" extra)
+    math(EXPR length "${CMAKE_MATCH_2} + ${extra}")
+    set(renamed "_Z${CMAKE_MATCH_1}${length}${PREFIX}${CMAKE_MATCH_3}")
+  else()
+    set(renamed "${PREFIX}${name}")
+  endif()
+  string(APPEND map "${name} ${renamed}\n")
 endforeach()
 
 set(mapfile "${OUT}.syms")

@@ -3,7 +3,9 @@
 #   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so
 # where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, RESERVED
 # (linker-reserved names), EXPORTED (the only names defined), IMPORTED (the
-# only names referenced), HELPERS (names no symbol may contain) and ELF
+# only names referenced), RUNTIME (a regex: the embedder runtime's names,
+# which may be referenced too), PREFIX, HELPERS (names no symbol may
+# contain) and ELF
 # (CLASS=, DATA=, MACHINE= texts of readelf -h, or empty).
 cmake_minimum_required(VERSION 3.25)
 include("${EXPECT}")
@@ -51,9 +53,37 @@ run(l "${NM}" -P -g --defined-only "${file}")
 names(defined "${l}")
 expect_names("${base} defines" "${defined}" "${EXPORTED}")
 
+# What the units call: the reporter, and whatever the embedder's runtime
+# provides for the parent's instrumentation (RUNTIME), nothing else.
+function(without_runtime out list)
+  set(result "")
+  foreach(name IN LISTS list)
+    if(NOT RUNTIME OR NOT name MATCHES "${RUNTIME}")
+      list(APPEND result "${name}")
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 run(l "${NM}" -P -u "${file}")
 names(undefined "${l}")
+without_runtime(undefined "${undefined}")
 expect_names("${base} references" "${undefined}" "${IMPORTED}")
+
+# The units' own local symbols carry the prefix too (inside the mangling of
+# a C++ name), so none looks like a kernel routine in an embedder's symbol
+# table; labels, mapping, section and file symbols are the tools'.  The
+# shared object's other locals are its linker's (_DYNAMIC, PLT stubs).
+if(file MATCHES "\\.a$")
+  run(l "${NM}" -P --defined-only "${file}")
+  string(REGEX MATCHALL "(^|\n)[^ \n]+ [tdbrgs] " local_lines "${l}")
+  foreach(line IN LISTS local_lines)
+    string(REGEX REPLACE "^\n?([^ ]+) .*" "\\1" name "${line}")
+    if(NOT name MATCHES "^([.$]|${PREFIX}|_ZL?[0-9]+${PREFIX})")
+      fail("${base} has a local symbol without the prefix: ${name}")
+    endif()
+  endforeach()
+endif()
 
 # Every symbol, local and debugging ones included: the helpers must have
 # been expanded in place everywhere.
@@ -95,6 +125,7 @@ if(file MATCHES "\\.so$")
   expect_names("${base} exports" "${dyn_defined}" "${EXPORTED}")
   run(l "${NM}" -P -D -u "${file}")
   names(dyn_undefined "${l}")
+  without_runtime(dyn_undefined "${dyn_undefined}")
   expect_names("${base} imports" "${dyn_undefined}" "${IMPORTED}")
 
   run(d "${READELF}" -d -W "${file}")

@@ -85,6 +85,26 @@ if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.untested-machine MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=-m32" "-DCMAKE_CXX_FLAGS=-m32" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
     WARNING "libvelk: building for i386, little-endian, 4-byte pointers, a machine libvelk is not tested on")
+  # An x86-64 kernel's flags: its code model cannot be PIC, so the units
+  # take the small PIC model after them; the archive goes into an image
+  # linked at -2 GiB.
+  set(kernel_flags "-mcmodel=kernel -mno-red-zone -fno-pie -mgeneral-regs-only")
+  velk_parent(consumer.kernel-x86_64 MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=${kernel_flags}" "-DCMAKE_CXX_FLAGS=${kernel_flags}"
+         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WANT_TESTS 1)
+  # Names the compiler makes the units call in the kernel's own runtime,
+  # which keep their spelling: the return thunk and trace-pc coverage.
+  set(thunk_flags "${kernel_flags} -mfunction-return=thunk-extern -fsanitize-coverage=trace-pc")
+  velk_parent(consumer.kernel-runtime MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=${thunk_flags}" "-DCMAKE_CXX_FLAGS=${thunk_flags}"
+         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WANT_TESTS 1)
+  # A parent built with the sanitizers, programs and all: the units call
+  # the sanitizer runtime by its own names.
+  velk_parent(consumer.sanitizers MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all"
+         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "ppc32")
