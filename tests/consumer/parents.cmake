@@ -92,14 +92,18 @@ if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.kernel-x86_64 MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=${kernel_flags}" "-DCMAKE_CXX_FLAGS=${kernel_flags}"
          -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
-    WANT_TESTS 1)
+    WANT_TESTS kernel_image_address)
   # Names the compiler makes the units call in the kernel's own runtime,
-  # which keep their spelling: the return thunk and trace-pc coverage.
-  set(thunk_flags "${kernel_flags} -mfunction-return=thunk-extern -fsanitize-coverage=trace-pc")
+  # which keep their spelling: trace-pc coverage, and GCC's return thunk
+  # (clang 14 has no -mfunction-return).
+  set(thunk_flags "${kernel_flags} -fsanitize-coverage=trace-pc")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    string(APPEND thunk_flags " -mfunction-return=thunk-extern")
+  endif()
   velk_parent(consumer.kernel-runtime MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=${thunk_flags}" "-DCMAKE_CXX_FLAGS=${thunk_flags}"
          -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
-    WANT_TESTS 1)
+    WANT_TESTS kernel_image_address)
   # A parent built with the sanitizers, programs and all: the units call
   # the sanitizer runtime by its own names.
   velk_parent(consumer.sanitizers MODE subdirectory
