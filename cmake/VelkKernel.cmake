@@ -40,8 +40,8 @@ set(VELK_RUNTIME_SYMBOLS
   # -fsanitize=address, undefined, thread, memory, ...
   "^__(asan|ubsan|tsan|msan|lsan|hwasan)_"
   # -fsanitize-coverage=trace-pc and the like, with the bounds of the
-  # sections the linker gathers the counters in
-  "^__sanitizer_cov_" "^__(start|stop)___sancov_"
+  # sections the linker gathers the counters in, and its own variables
+  "^__sanitizer_cov_" "^__sancov_" "^__(start|stop)___sancov_"
   # --coverage (GCC) and -fprofile-instr-generate (clang)
   "^__gcov_" "^__llvm_profile_"
   # -pg, -mfentry, -finstrument-functions
