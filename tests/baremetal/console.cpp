@@ -77,3 +77,7 @@ void console_printf(const char *fmt, ...) {
   console_vprintf(fmt, ap);
   va_end(ap);
 }
+
+void console_puts(const char *s) { put_string(s); }
+
+void console_put_hex(unsigned long v) { put_number(v, 16, false); }

@@ -13,4 +13,10 @@ using va_list = __builtin_va_list;
 __attribute__((__noinline__)) void console_vprintf(const char *fmt, va_list ap);
 void console_printf(const char *fmt, ...) __attribute__((__format__(__printf__, 1, 2)));
 
+// A text and a number in hex, with no va_list: what the exception vectors
+// report with, so that a fault in a variadic function's own entry (say, a
+// floating-point save there) is still named instead of trapping again.
+void console_puts(const char *s);
+void console_put_hex(unsigned long v);
+
 #endif

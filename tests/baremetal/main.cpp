@@ -53,7 +53,11 @@ extern "C" void velkns_kern_assert(const char *fmt, ...) {
 }
 
 extern "C" [[noreturn]] void baremetal_exception(unsigned vector, unsigned srr0) {
-  console_printf("FAIL: exception at vector 0x%x, SRR0 0x%x\n", vector, srr0);
+  console_puts("FAIL: exception at vector 0x");
+  console_put_hex(vector);
+  console_puts(", SRR0 0x");
+  console_put_hex(srr0);
+  console_puts("\n");
   board_exit();
 }
 

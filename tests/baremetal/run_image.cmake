@@ -2,7 +2,8 @@
 # the verdict from its console.  Passing needs qemu to have ended by itself
 # in time with status 0 and, for EXPECT=pass, the PASS line with its count
 # and no FAIL line; for EXPECT=fp-trap, the FAIL line of the floating-point
-# trap and no PASS line.
+# trap right after the line that announces the planted instruction, and no
+# PASS line.
 #   -DQEMU= -DARGS=machine;options;image;cpu -DEXPECT=pass|fp-trap
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${QEMU}")
@@ -28,8 +29,11 @@ if(EXPECT STREQUAL "pass")
   velk_expect("${console}" NOT_MATCHES "(^|\n)FAIL" "the image reported a failure")
   velk_expect("${console}" MATCHES "(^|\n)PASS: [0-9]+ checks\n" "no PASS line on the console")
 elseif(EXPECT STREQUAL "fp-trap")
-  velk_expect("${console}" MATCHES "(^|\n)FAIL: exception at vector 0x(700|800), SRR0 0x[0-9a-f]+\n"
-    "the floating-point instruction did not trap")
+  # The planted instruction's trap, right after the line before it: a trap
+  # anywhere earlier is another fault.
+  velk_expect("${console}" MATCHES
+    "(^|\n)planted floating-point instruction\nFAIL: exception at vector 0x(700|800), SRR0 0x[0-9a-f]+\n"
+    "the planted floating-point instruction did not trap")
   velk_expect("${console}" NOT_MATCHES "(^|\n)PASS"
     "the image passed with a floating-point instruction in it")
 else()
