@@ -100,9 +100,10 @@ endfunction()
 #     code, which objcopy cannot do in compiler bytecode;
 #   - on 32-bit PowerPC no small-data sections, which PIC code cannot have
 #     (GCC's flag: clang never puts data there when it builds PIC), and
-#     calls through the secure PLT, whatever clang defaults to: one object
-#     with the old PLT turns a parent's whole shared object into one with
-#     a PLT that is written and executed;
+#     calls through the secure PLT, whatever the compiler defaults to (clang:
+#     the old one) or the parent asks for: one object with the old PLT
+#     turns a parent's whole shared object into one with a PLT that is
+#     written and executed;
 #   - default visibility, so that the routine is exported and the
 #     reporter is taken from the embedder, whatever -fvisibility it sets.
 function(velk_kernel_flags target)
@@ -113,7 +114,7 @@ function(velk_kernel_flags target)
     # model runs at any address, -2 GiB included.
     $<$<STREQUAL:${VELK_ISA},x86_64>:-mcmodel=small>
     $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:GNU>>:-msdata=none>
-    $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:Clang>>:-msecure-plt>)
+    $<$<STREQUAL:${VELK_ISA},ppc32>:-msecure-plt>)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     INTERPROCEDURAL_OPTIMIZATION OFF)

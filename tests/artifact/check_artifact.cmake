@@ -5,8 +5,9 @@
 # (linker-reserved names), EXPORTED (the only names defined), IMPORTED (the
 # only names referenced), RUNTIME (a regex: the embedder runtime's names,
 # which may be referenced too), PREFIX, HELPERS (names no symbol may
-# contain) and ELF
-# (CLASS=, DATA=, MACHINE= texts of readelf -h, or empty).
+# contain) and ELF (CLASS=, DATA=, MACHINE= texts of readelf -h, and
+# optionally SHARED_TAG=, a dynamic tag the shared object must have; or
+# empty).
 cmake_minimum_required(VERSION 3.25)
 include("${EXPECT}")
 foreach(field IN LISTS ELF)
@@ -134,6 +135,11 @@ if(file MATCHES "\\.so$")
   endif()
   if(d MATCHES "TEXTREL")
     fail("${base} has text relocations:\n${d}")
+  endif()
+  # On 32-bit PowerPC, the old PLT in .bss is written by the dynamic linker
+  # and executed: a segment both writable and executable.
+  if(ELF_SHARED_TAG AND NOT d MATCHES "\\(${ELF_SHARED_TAG}\\)")
+    fail("${base} has no ${ELF_SHARED_TAG} dynamic tag:\n${d}")
   endif()
   run(p "${READELF}" -l -W "${file}")
   if(p MATCHES "INTERP")

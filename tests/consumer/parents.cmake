@@ -119,6 +119,14 @@ elseif(VELK_ISA STREQUAL "ppc32")
       ARGS "-DCMAKE_C_FLAGS=-fno-pie -msdata=sysv -G 8" "-DCMAKE_CXX_FLAGS=-fno-pie -msdata=sysv -G 8"
            "-DCMAKE_EXE_LINKER_FLAGS=-no-pie")
   endif()
+  # A parent built with the old PLT (GCC's -mbss-plt; clang's default, so
+  # no flags at all): libvelk's shared object keeps the secure one.
+  set(bss_plt "")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(bss_plt -mbss-plt)
+  endif()
+  velk_parent(consumer.bss-plt MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=${bss_plt}" "-DCMAKE_CXX_FLAGS=${bss_plt}")
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
   # Its toolchain has this build's compiler.
