@@ -1,7 +1,8 @@
 # What `cmake --install` puts under the prefix: libvelk.a (and libvelk.so
 # where it is built), the public header, the manual pages, a CMake package
 # (velk::velk, velk::velk_shared) and velk.pc (-lvelk, which picks the .so
-# where both exist) with velk-static.pc (the archive by its path).  Every
+# where both exist) with velk-static.pc (the archive by its path), and the
+# licence in the documentation folder.  Every
 # path inside is relative to the installed files.
 include(CMakePackageConfigHelpers)
 
@@ -20,12 +21,15 @@ install(FILES "${PROJECT_SOURCE_DIR}/include/velk/velk.h"
 velk_routines(velk_manuals MANUAL)
 install(FILES ${velk_manuals} DESTINATION "${CMAKE_INSTALL_MANDIR}/man3")
 install(EXPORT velkTargets NAMESPACE velk:: DESTINATION "${VELK_CMAKE_DIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 configure_package_config_file(cmake/package/velkConfig.cmake.in
   "${PROJECT_BINARY_DIR}/package/velkConfig.cmake"
   INSTALL_DESTINATION "${VELK_CMAKE_DIR}")
+# A version promises what the SONAME does: any later release of the same
+# major version keeps every program built against this one working.
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/package/velkConfigVersion.cmake"
-  COMPATIBILITY SameMinorVersion)
+  COMPATIBILITY SameMajorVersion)
 install(FILES "${PROJECT_BINARY_DIR}/package/velkConfig.cmake"
   "${PROJECT_BINARY_DIR}/package/velkConfigVersion.cmake"
   DESTINATION "${VELK_CMAKE_DIR}")

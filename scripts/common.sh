@@ -17,7 +17,7 @@ VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc3
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {

@@ -4,10 +4,10 @@
 # where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, RESERVED
 # (linker-reserved names), EXPORTED (the only names defined), IMPORTED (the
 # only names referenced), RUNTIME (a regex: the embedder runtime's names,
-# which may be referenced too), PREFIX, HELPERS (names no symbol may
-# contain) and ELF (CLASS=, DATA=, MACHINE= texts of readelf -h, and
-# optionally SHARED_TAG=, a dynamic tag the shared object must have; or
-# empty).
+# which may be referenced too), PREFIX, SONAME (libvelk.so's), HELPERS
+# (names no symbol may contain) and ELF (CLASS=, DATA=, MACHINE= texts of
+# readelf -h, and optionally SHARED_TAG=, a dynamic tag the shared object
+# must have; or empty).
 cmake_minimum_required(VERSION 3.25)
 include("${EXPECT}")
 foreach(field IN LISTS ELF)
@@ -120,7 +120,7 @@ if(a MATCHES "ABI_FP")
   fail("${base} claims a floating-point ABI:\n${a}")
 endif()
 
-if(file MATCHES "\\.so$")
+if(file MATCHES "\\.so(\\.[0-9]+)*$")
   run(l "${NM}" -P -D --defined-only "${file}")
   names(dyn_defined "${l}")
   expect_names("${base} exports" "${dyn_defined}" "${EXPORTED}")
@@ -130,6 +130,10 @@ if(file MATCHES "\\.so$")
   expect_names("${base} imports" "${dyn_undefined}" "${IMPORTED}")
 
   run(d "${READELF}" -d -W "${file}")
+  # The shipped library's SONAME carries its major version.
+  if(base MATCHES "^libvelk\\.so" AND NOT d MATCHES "\\(SONAME\\)[^\n]*\\[${SONAME}\\]")
+    fail("${base} has no SONAME ${SONAME}:\n${d}")
+  endif()
   if(d MATCHES "\\(NEEDED\\)")
     fail("${base} has NEEDED entries:\n${d}")
   endif()

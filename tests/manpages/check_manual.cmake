@@ -1,30 +1,23 @@
 # cmake -P script: every manual page passes mandoc's lint with no warning
-# (a page that is only a link, ".so man3/x.3", must point at one of the
-# others), and the contract's page and the page of the docs with the
+# and is a page of its own (a ".so" link opens only from an installed
+# man3 folder), and the contract's page and the page of the docs with the
 # reporter's table both carry its format and expression texts and the
 # source path exactly as the routine passes them (tests/support/contract.cmake,
-# which names the contract's page).
-#   -DMANDOC= -DPAGES=a.3;b.3 -DDOC=docs/embedding.md -DSOURCE_DIR=
+# which names the contract's page).  Each page names its own function and
+# opens with man -l from another folder (page_checks.cmake).
+#   -DMANDOC= -DMAN= -DLEXGROG= -DPAGES=a.3;b.3 -DDOC=docs/embedding.md -DSOURCE_DIR=
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
-if(NOT EXISTS "${MANDOC}")
-  message(FATAL_ERROR "mandoc not found: ${MANDOC}")
-endif()
-
-set(names "")
-foreach(page IN LISTS PAGES)
-  get_filename_component(name "${page}" NAME)
-  list(APPEND names "${name}")
+include("${CMAKE_CURRENT_LIST_DIR}/page_checks.cmake")
+foreach(tool MANDOC MAN LEXGROG)
+  if(NOT EXISTS "${${tool}}")
+    message(FATAL_ERROR "not found: ${${tool}}")
+  endif()
 endforeach()
+
 set(failures "")
 foreach(page IN LISTS PAGES)
-  file(READ "${page}" body)
-  if(body MATCHES "^\\.so man3/([^\n]+)\n$")
-    if(NOT CMAKE_MATCH_1 IN_LIST names)
-      list(APPEND failures "${page} links to ${CMAKE_MATCH_1}, which is not installed")
-    endif()
-    continue()
-  endif()
+  velk_check_page(failures "${page}" "${MAN}" "${LEXGROG}")
   execute_process(COMMAND "${MANDOC}" -Tlint -W warning "${page}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
