@@ -9,7 +9,11 @@
 # readelf -h, and optionally SHARED_TAG=, a dynamic tag the shared object
 # must have; or empty).
 cmake_minimum_required(VERSION 3.25)
-include("${EXPECT}")
+# Without EXPECT, the same names come one by one (-DNM= -DREADELF= ...), as
+# a build without CMake passes them.
+if(EXPECT)
+  include("${EXPECT}")
+endif()
 foreach(field IN LISTS ELF)
   if(field MATCHES "^([A-Z_]+)=(.*)$")
     set(ELF_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
