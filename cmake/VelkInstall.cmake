@@ -8,14 +8,11 @@ include(CMakePackageConfigHelpers)
 
 set(VELK_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/velk")
 
-set(velk_libraries velk)
-if(TARGET velk_shared)
-  list(APPEND velk_libraries velk_shared)
-endif()
+# velk_libraries: what lib/libvelk builds.  The include folder the
+# installed targets give their users is their INSTALL_INTERFACE.
 install(TARGETS ${velk_libraries} EXPORT velkTargets
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/include/velk/velk.h"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/velk")
 velk_routines(velk_manuals MANUAL)

@@ -184,12 +184,18 @@ function(velk_routines var what)
   set(${var} "${list}" PARENT_SCOPE)
 endfunction()
 
-# Link a shared object of kernel code: no start files, no C or C++ runtime,
-# nothing NEEDED.  The reporter stays undefined for the embedding program
-# to supply, and a text relocation fails the link instead of shipping.
-function(velk_kernel_shared_link target)
+# A library of prefixed kernel objects, STATIC or SHARED.  Its sources
+# are the objects the prefixing wrote, which tell CMake no language, so
+# the linker's is named here.  A shared object is linked with no start
+# files, no C or C++ runtime and nothing NEEDED; the reporter stays
+# undefined for the embedding program to supply, and a text relocation
+# fails the link instead of shipping.
+function(velk_kernel_library target kind)
+  add_library(${target} ${kind} ${ARGN})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_options(${target} PRIVATE
-    -nostdlib -Wl,-z,text -Wl,-z,noexecstack -Wl,--hash-style=gnu
-    -Wl,--build-id=sha1)
+  if(kind STREQUAL "SHARED")
+    target_link_options(${target} PRIVATE
+      -nostdlib -Wl,-z,text -Wl,-z,noexecstack -Wl,--hash-style=gnu
+      -Wl,--build-id=sha1)
+  endif()
 endfunction()

@@ -1,4 +1,5 @@
-# Shared by scripts/build and scripts/test.
+# Shared by scripts/build, scripts/test, bench/run and bench/ppc-insns:
+# the presets, the Debian packages and how they are installed.
 set -euo pipefail
 
 VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,8 +17,8 @@ VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc3
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
-VELK_PACKAGES=(cmake ninja-build g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
+VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user
+               googletest clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -18,6 +17,7 @@ namespace {
 using velk_cases::reference;
 using Row = velk_cases::Case;
 const auto &kRows = velk_cases::kCases;
+using velk_cases::kCaseCount;
 
 std::string hex(const char *s) {
   std::ostringstream out;
@@ -54,7 +54,6 @@ TEST(Strncasecmp, TableBothWaysRound) {
 TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
   constexpr int kThreads = 8;
   constexpr int kRounds = 20000;
-  constexpr size_t kCount = sizeof kRows / sizeof kRows[0];
   std::atomic<int> ready{0};
   std::atomic<long> wrong{0};
   std::vector<std::thread> threads;
@@ -63,7 +62,7 @@ TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
       ready++;
       while (ready.load() < kThreads) std::this_thread::yield();
       for (int i = 0; i < kRounds; i++) {
-        const Row &r = kRows[(static_cast<size_t>(i) + static_cast<size_t>(t)) % kCount];
+        const Row &r = kRows[(static_cast<size_t>(i) + static_cast<size_t>(t)) % kCaseCount];
         if (velkns_strncasecmp(r.s1, r.s2, r.n) != r.want) wrong++;
         if (velkns_strncasecmp(r.s2, r.s1, r.n) != -r.want) wrong++;
       }

@@ -7,7 +7,6 @@
 #define SPR_EVPR	982		/* 405 */
 #define SPR_IVPR	63		/* Book E */
 #define SPR_IVOR(n)	(400 + (n))
-#define SPR_IVOR32	528		/* e500v2: SPE unavailable */
 #define SPR_MAS0	624
 #define SPR_MAS1	625
 #define SPR_MAS2	626
@@ -137,15 +136,13 @@ _start:
 	li	0, 0
 	stwu	0, -16(1)
 
-	/* Initialised data from its load address, if it has one apart. */
+	/* Initialised data from its load image in CODE. */
 	lis	3, __data_start@ha
 	addi	3, 3, __data_start@l
 	lis	4, __data_load@ha
 	addi	4, 4, __data_load@l
 	lis	5, __data_end@ha
 	addi	5, 5, __data_end@l
-	cmplw	3, 4
-	beq	2f
 1:	cmplw	3, 5
 	bge	2f
 	lwz	6, 0(4)

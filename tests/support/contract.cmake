@@ -1,8 +1,8 @@
 # The reporter's contract as the tests check it, in one place: the texts
 # the routine passes to velkns_kern_assert, and the lines of its two checks,
-# read from the routine's source.  Included by tests/CMakeLists.txt (which
-# writes them into contract.h for the C++ harnesses) and by the manual
-# page's check.
+# read from the routine's source.  Included by tests/CMakeLists.txt and
+# tests/baremetal/ (which write them into contract.h for the C++
+# harnesses) and by the manual page's check.
 
 set(VELK_CONTRACT_FORMAT "kernel %sassertion \"%s\" failed: file \"%s\", line %d ")
 set(VELK_CONTRACT_QUALIFIER "")
@@ -16,12 +16,12 @@ set(VELK_CONTRACT_CHECK_S2 "s2 != ((void *)0)")
 function(velk_contract_lines source)
   file(STRINGS "${source}" lines)
   foreach(s S1 S2)
-    string(REGEX REPLACE "([][().*+?^$\\\\])" "\\\\\\1" text "KASSERT(${VELK_CONTRACT_CHECK_${s}})")
     set(no 0)
     set(found "")
     foreach(line IN LISTS lines)
       math(EXPR no "${no} + 1")
-      if(line MATCHES "${text}")
+      string(FIND "${line}" "KASSERT(${VELK_CONTRACT_CHECK_${s}})" at)
+      if(NOT at EQUAL -1)
         list(APPEND found ${no})
       endif()
     endforeach()
@@ -41,8 +41,14 @@ function(velk_c_string out text)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-# Write the contract into `header`, for code that includes it.
-function(velk_contract_header header source)
+# Write the contract, from the routine's source, into support/contract.h
+# under the build's generated folder, and set `var` to that folder, for
+# the harnesses' include path.
+function(velk_contract_include var)
+  set(dir "${PROJECT_BINARY_DIR}/generated")
+  set(${var} "${dir}" PARENT_SCOPE)
+  set(header "${dir}/support/contract.h")
+  set(source "${PROJECT_SOURCE_DIR}/${VELK_CONTRACT_FILE}")
   velk_contract_lines("${source}")
   string(CONCAT body "// Generated from tests/support/contract.cmake: the reporter's contract.\n"
     "#ifndef VELK_TESTS_CONTRACT_H\n#define VELK_TESTS_CONTRACT_H\n\nnamespace velk_contract {\n")
