@@ -140,3 +140,35 @@ elseif(VELK_ISA STREQUAL "ppc32")
          -DVELK_BUILD_BAREMETAL=ON -DVELK_BAREMETAL_CORES=e500mc
     WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
 endif()
+
+# Built as distributions and firmware build systems build it
+# (tests/packaging/run_packaging.cmake): each packaging case configures
+# libvelk or tests/consumer/ from scratch with GCC, the compilers packagers
+# use.
+function(velk_packaging name mode)
+  add_test(NAME ${name}
+    COMMAND "${CMAKE_COMMAND}" -DMODE=${mode} ${ARGN}
+      "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DBUILD_DIR=${PROJECT_BINARY_DIR}"
+      "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}" "-DGENERATOR=${CMAKE_GENERATOR}"
+      "-DC=${CMAKE_C_COMPILER}" "-DCXX=${CMAKE_CXX_COMPILER}"
+      -P "${PROJECT_SOURCE_DIR}/tests/packaging/run_packaging.cmake")
+  set_tests_properties(${name} PROPERTIES LABELS packaging TIMEOUT 300)
+endfunction()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VELK_PORTABLE_SCAN)
+  if(VELK_ISA STREQUAL "x86_64")
+    velk_packaging(packaging.missing-tools missing)
+    velk_packaging(packaging.meson meson)
+  elseif(VELK_ISA STREQUAL "ppc32")
+    string(REPLACE ";" "\\;" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+    foreach(shared ON OFF)
+      set(name packaging.buildroot)
+      if(NOT shared)
+        set(name packaging.buildroot-static)
+      endif()
+      velk_packaging(${name} buildroot -DSYSTEM_NAME=Linux -DSYSTEM_PROCESSOR=powerpc
+        -DSHARED=${shared} "-DEMULATOR=${emulator}")
+    endforeach()
+    velk_packaging(packaging.meson-cross meson "-DEMULATOR=${emulator}"
+      -DMESON_CPU_FAMILY=ppc -DMESON_ENDIAN=big)
+  endif()
+endif()
