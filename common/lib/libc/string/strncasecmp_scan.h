@@ -8,11 +8,54 @@
 #include <lib/libkern/libkern.h>
 
 /*
+ * c folded to lower case with no branch on its case: one unsigned range
+ * test.  Where the machine has a conditional select (x86's cmov, ARM's
+ * csel and IT blocks), the compiler makes one of the choice.  Elsewhere
+ * (PowerPC, IBM Z, RISC-V, MIPS) it would make a branch, so the test's 0
+ * or 1 is shifted into the 0x20 to add, as plain arithmetic.  The
+ * straightforward loop that the benchmark measures against folds with
+ * this too, so that on every machine it is the fastest plain form there.
+ */
+#if defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__)
+#define STRNCASECMP_FOLD_SELECT 1
+#else
+#define STRNCASECMP_FOLD_SELECT 0
+#endif
+
+LIBKERN_INLINE int
+strncasecmp_fold(int c)
+{
+#if STRNCASECMP_FOLD_SELECT
+	return static_cast<unsigned>(c - 'A') < 26 ? c + ('a' - 'A') : c;
+#else
+	return c + (static_cast<int>(static_cast<unsigned>(c - 'A') < 26) << 5);
+#endif
+}
+
+/*
  * The second byte has been folded as a value.  Without this the compiler
  * merges its fold into the comparison as a branch on case, which
  * mixed-case input mispredicts at every pair.
  */
 #define FOLDED(c)	__asm__("" : "+r"(c))
+
+/*
+ * Identical bytes over the next m positions: m if all are, m + 1 if the
+ * common NUL comes first, else the position of the first other pair.
+ * Each position is tested before the next is read.
+ */
+LIBKERN_INLINE size_t
+strncasecmp_same(const unsigned char *us1, const unsigned char *us2, size_t m)
+{
+#pragma GCC unroll 8
+	for (size_t k = 0; k < m; k++) {
+		if (us1[k] != us2[k])
+			return k;
+		if (us1[k] == 0)
+			return m + 1;
+	}
+	return m;
+}
 
 /*
  * strncasecmp's result for the strings at us1 and us2 over at most n
@@ -29,6 +72,7 @@ LIBKERN_INLINE int
 strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 {
 	int c1, c2;
+	size_t k, m;
 
 	if (n == 0)
 		return 0;
@@ -38,8 +82,8 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 	 * on case: a short string, or one whose first byte differs in case,
 	 * then costs no mispredicted branch before its first answer.
 	 */
-	c1 = tolower(*us1);
-	c2 = tolower(*us2);
+	c1 = strncasecmp_fold(*us1);
+	c2 = strncasecmp_fold(*us2);
 	FOLDED(c2);
 	if (c1 != c2)
 		return c1 - c2;
@@ -49,30 +93,51 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 	us2++;
 
 	/*
-	 * Identical bytes, eight positions to a test of the count.  A count
-	 * too small for that (a prefix, a short field) goes straight to the
-	 * folding loop below, which costs no mispredicted branch.
+	 * Identical bytes, eight positions to a test of the count, then what
+	 * is left of the count in at most three runs, of 4, 2 and 1: a keyword
+	 * or a field compared over its own length (or a prefix) stays on this
+	 * path to its last byte.
 	 */
 	for (; n >= 8; us1 += 8, us2 += 8, n -= 8) {
-#pragma GCC unroll 8
-		for (size_t k = 0; k < 8; k++) {
-			if (us1[k] != us2[k]) {
-				us1 += k;
-				us2 += k;
-				n -= k;
-				goto differ;
-			}
-			if (us1[k] == 0)
-				return 0;
-		}
+		k = strncasecmp_same(us1, us2, m = 8);
+		if (k != m)
+			goto other;
 	}
-	goto fold;
-differ:
-	/* Read again here, so that the loop above keeps nothing for later. */
+	if (n & 4) {
+		k = strncasecmp_same(us1, us2, m = 4);
+		if (k != m)
+			goto other;
+		us1 += 4;
+		us2 += 4;
+		n -= 4;
+	}
+	if (n & 2) {
+		k = strncasecmp_same(us1, us2, m = 2);
+		if (k != m)
+			goto other;
+		us1 += 2;
+		us2 += 2;
+		n -= 2;
+	}
+	if (n & 1) {
+		k = strncasecmp_same(us1, us2, m = 1);
+		if (k != m)
+			goto other;
+	}
+	return 0;
+other:
+	/* The common NUL, or the first other pair. */
+	if (k > m)
+		return 0;
+	us1 += k;
+	us2 += k;
+	n -= k;
+
+	/* Read again here, so that the loops above keep nothing for later. */
 	c1 = *us1;
 	c2 = *us2;
 	if ((c1 ^ c2) != 0x20 || !isupper(c1 & c2))
-		return tolower(c1) - tolower(c2);
+		return strncasecmp_fold(c1) - strncasecmp_fold(c2);
 	/*
 	 * A case pair: mixed case is likely to go on, and a branch on it
 	 * would be mispredicted at every pair.  From here every position is
@@ -81,12 +146,11 @@ differ:
 	us1++;
 	us2++;
 	n--;
-fold:
 	for (; n >= 4; us1 += 4, us2 += 4, n -= 4) {
 #pragma GCC unroll 4
-		for (size_t k = 0; k < 4; k++) {
-			c1 = tolower(us1[k]);
-			c2 = tolower(us2[k]);
+		for (size_t i = 0; i < 4; i++) {
+			c1 = strncasecmp_fold(us1[i]);
+			c2 = strncasecmp_fold(us2[i]);
 			FOLDED(c2);
 			if (c1 != c2)
 				return c1 - c2;
@@ -95,8 +159,8 @@ fold:
 		}
 	}
 	for (; n != 0; us1++, us2++, n--) {
-		c1 = tolower(*us1);
-		c2 = tolower(*us2);
+		c1 = strncasecmp_fold(*us1);
+		c2 = strncasecmp_fold(*us2);
 		FOLDED(c2);
 		if (c1 != c2)
 			return c1 - c2;
