@@ -12,6 +12,7 @@ set(CMAKE_RANLIB ${VELK_CROSS_TRIPLE}-ranlib CACHE FILEPATH "")
 set(CMAKE_NM ${VELK_CROSS_TRIPLE}-nm CACHE FILEPATH "")
 set(CMAKE_OBJCOPY ${VELK_CROSS_TRIPLE}-objcopy CACHE FILEPATH "")
 set(CMAKE_READELF ${VELK_CROSS_TRIPLE}-readelf CACHE FILEPATH "")
+set(CMAKE_OBJDUMP ${VELK_CROSS_TRIPLE}-objdump CACHE FILEPATH "")
 
 # Appended, so that a project using libvelk can add the prefix it was
 # installed to: -DCMAKE_FIND_ROOT_PATH=<prefix>.
@@ -21,6 +22,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# -L maps the loader's paths into the sysroot only where the sysroot has
+# the file.  It has no ld.so.cache, so the target's loader would read the
+# host's, which names the host's own libraries: harmless where their
+# machine differs, but on i686 the loader took the host's 32-bit libc
+# (/lib32, a compiler package's dependency) under the cross loader, and
+# every pthread_create then spun.  The sysroot's library folder ahead of
+# the cache keeps the host's libraries out.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_CROSS_QEMU} -L ${VELK_CROSS_SYSROOT})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_CROSS_QEMU} -L ${VELK_CROSS_SYSROOT}
+    -E LD_LIBRARY_PATH=${VELK_CROSS_SYSROOT}/lib)
 endif()

@@ -7,18 +7,26 @@ VELK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The presets that make the library: the host's and the target's.
 VELK_MAIN_PRESETS=(host ppc32)
 
+# The other machines the kernel code is built and tested for, each under
+# its qemu-user: the portable scan on every one of them.
+VELK_MACHINE_PRESETS=(aarch64 armhf i686 riscv64 mips ppc64 ppc64le s390x)
+
 # Every preset with tests, in the order scripts/test runs them: the fuzzer
 # and the sanitizers, other build types and plain-char signedness, the
-# portable scan on two big-endian machines, clang for the host and the
-# target, and the shipped builds last, so that the run ends with their
-# summary.
+# portable scan on 32-bit PowerPC and on the other machines, clang for
+# the host and the target, and the shipped builds last, so that the run
+# ends with their summary.  A test that runs past the test presets'
+# timeout fails, under its own name.
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
-                   ppc32-portable s390x clang ppc32-clang ppc32 host)
+                   ppc32-portable "${VELK_MACHINE_PRESETS[@]}" clang ppc32-clang ppc32 host)
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
-VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu qemu-user
-               googletest clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
+VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu
+               g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
+               g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
+               g++-powerpc64le-linux-gnu qemu-user googletest
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {

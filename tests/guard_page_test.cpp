@@ -12,6 +12,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -86,7 +87,12 @@ TEST(HugeCount, TwoGigabytesRunToTheCountAndStop) {
   // same bytes and the whole fits in a 32-bit address space.
   const size_t total = span + chunk;
   void *reserved = mmap(nullptr, total + page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(reserved, MAP_FAILED) << "cannot reserve 2 GiB of address space";
+  // A machine whose user address space is no larger than this (MIPS o32
+  // gives a process 2 GiB) cannot hold the strings at all.
+  if (reserved == MAP_FAILED && errno == ENOMEM)
+    GTEST_SKIP() << "this machine cannot map " << (total + page)
+                 << " bytes in one process: its user address space is too small";
+  ASSERT_NE(reserved, MAP_FAILED) << "cannot reserve 2 GiB of address space: errno " << errno;
   char *base = static_cast<char *>(reserved);
 
   std::FILE *f = std::tmpfile();
