@@ -26,11 +26,10 @@ endif()
 # Every external symbol of the kernel library carries this prefix.
 set(VELK_PREFIX velkns_)
 
-# Linker-reserved names: the linker defines them, so they must keep their
-# spelling when the kernel's own names get the prefix.
-set(VELK_RESERVED_SYMBOLS
-    _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE_
-    _SDA_BASE_ _SDA2_BASE_ .TOC.)
+# Names the toolchain provides (the linker's, and this ISA's from the
+# table in cmake/VelkIsa.cmake): they must keep their spelling when the
+# kernel's own names get the prefix.
+set(VELK_RESERVED_SYMBOLS ${VELK_LINKER_RESERVED} ${VELK_ISA_RESERVED})
 # Names the compiler itself makes the units call when a parent's flags
 # ask for instrumentation or hardening.  The embedder's runtime or its
 # toolchain provides them, never libvelk, so they keep their spelling; the
@@ -98,23 +97,22 @@ endfunction()
 #     in the code model that allows it;
 #   - never an LTO object: the prefixing renames symbols in real object
 #     code, which objcopy cannot do in compiler bytecode;
-#   - on 32-bit PowerPC no small-data sections, which PIC code cannot have
-#     (GCC's flag: clang never puts data there when it builds PIC), and
-#     calls through the secure PLT, whatever the compiler defaults to (clang:
-#     the old one) or the parent asks for: one object with the old PLT
-#     turns a parent's whole shared object into one with a PLT that is
-#     written and executed;
 #   - default visibility, so that the routine is exported and the
-#     reporter is taken from the embedder, whatever -fvisibility it sets.
+#     reporter is taken from the embedder, whatever -fvisibility it sets;
+#   - the ISA's flags from the table (cmake/VelkIsa.cmake), each for the
+#     compiler that has it: on x86-64 the small PIC model, whatever code
+#     model a kernel builds with; on 32-bit PowerPC no small-data sections, which
+#     PIC code cannot have (GCC's flag: clang never puts data there when it
+#     builds PIC), and calls through the secure PLT, whatever the compiler
+#     defaults to (clang: the old one) or the parent asks for (one object
+#     with the old PLT turns a parent's whole shared object into one with
+#     a PLT that is written and executed);
+#     and the flags that keep floating-point and vector registers out of
+#     kernel code without changing the parent's float ABI.
 function(velk_kernel_flags target)
   velk_freestanding_flags(${target})
   target_compile_options(${target} PRIVATE
-    -fPIC -fno-lto -fvisibility=default
-    # A kernel's -mcmodel=kernel (or large) cannot be PIC; the small PIC
-    # model runs at any address, -2 GiB included.
-    $<$<STREQUAL:${VELK_ISA},x86_64>:-mcmodel=small>
-    $<$<AND:$<STREQUAL:${VELK_ISA},ppc32>,$<CXX_COMPILER_ID:GNU>>:-msdata=none>
-    $<$<STREQUAL:${VELK_ISA},ppc32>:-msecure-plt>)
+    -fPIC -fno-lto -fvisibility=default ${VELK_ISA_FLAGS} ${VELK_ISA_FP_RULE})
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     INTERPROCEDURAL_OPTIMIZATION OFF)

@@ -1,18 +1,26 @@
 # cmake -P script: check what the built libvelk.a and libvelk.so define,
 # reference and relocate, rather than trusting the build.
 #   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so
-# where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, RESERVED
-# (linker-reserved names), EXPORTED (the only names defined), IMPORTED (the
-# only names referenced), RUNTIME (a regex: the embedder runtime's names,
-# which may be referenced too), PREFIX, SONAME (libvelk.so's), HELPERS
-# (names no symbol may contain) and ELF (CLASS=, DATA=, MACHINE= texts of
-# readelf -h, and optionally SHARED_TAG=, a dynamic tag the shared object
-# must have; or empty).
+#   [-DPARENT=object]  the parent's own object, when a parent built FILE
+# where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, OBJDUMP,
+# ISA (the row of cmake/VelkIsa.cmake), PREFIX, RESERVED (the toolchain's
+# names), EXPORTED (the only names defined), IMPORTED (the only names
+# referenced), RUNTIME (a regex: the embedder runtime's names, which may be
+# referenced too), SONAME (libvelk.so's), HELPERS (names no symbol may
+# contain), ELF (CLASS=, DATA=, MACHINE= texts of readelf -h, and
+# optionally SHARED_TAG=, a dynamic tag the shared object must have; or
+# empty) and PARENT_OBJECT (an object built with the parent's flags: the
+# float ABI it records is the parent's choice).
 cmake_minimum_required(VERSION 3.25)
 # Without EXPECT, the same names come one by one (-DNM= -DREADELF= ...), as
 # a build without CMake passes them.
 if(EXPECT)
   include("${EXPECT}")
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/VelkIsa.cmake")
+velk_isa_facts("${ISA}")
+if(DEFINED PARENT)
+  set(PARENT_OBJECT "${PARENT}")
 endif()
 foreach(field IN LISTS ELF)
   if(field MATCHES "^([A-Z_]+)=(.*)$")
@@ -117,11 +125,103 @@ if(ELF_CLASS)
   endforeach()
 endif()
 
-# No floating-point ABI is claimed (PowerPC's Tag_GNU_Power_ABI_FP): the
-# library links into hard- and soft-float kernels alike without a warning.
-run(a "${READELF}" -A "${file}")
-if(a MATCHES "ABI_FP")
-  fail("${base} claims a floating-point ABI:\n${a}")
+# The toolchain's own names keep their spelling: one with the prefix is a
+# helper the prefixing renamed (the i386 PC thunk defined beside the
+# routine, MIPS's _gp_disp that no linker then provides).
+foreach(name IN LISTS RESERVED)
+  if("${PREFIX}${name}" IN_LIST all)
+    fail("${base}: the prefixing renamed the toolchain's ${name} to ${PREFIX}${name}")
+  endif()
+endforeach()
+
+# No floating-point or vector register in any instruction of any unit: an
+# interrupt handler's caller may not have saved them.  The table's register
+# pattern is matched against each instruction's operands, with branch
+# targets (`address <symbol>`) and objdump's comments taken out.
+if(VELK_ISA_FP_REGS AND NOT OBJDUMP)
+  fail("${base}: no objdump (OBJDUMP) to read the instructions with")
+elseif(VELK_ISA_FP_REGS)
+  run(d "${OBJDUMP}" -d --no-show-raw-insn "${file}")
+  string(REPLACE ";" " " d "${d}")
+  string(REPLACE "[" "(" d "${d}")
+  string(REPLACE "]" ")" d "${d}")
+  string(REPLACE "\n" ";" lines "${d}")
+  set(unit "${base}")
+  set(symbol "")
+  set(count 0)
+  set(seen 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ \t]+):[ \t]+file format")
+      set(unit "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[0-9a-f]+ <(.*)>:$")
+      set(symbol "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ *[0-9a-f]+:\t([^ \t]+)[ \t]*(.*)$")
+      math(EXPR count "${count} + 1")
+      set(operands "${CMAKE_MATCH_2}")
+      string(REGEX REPLACE "[0-9a-f]+ <[^>]*>" "" operands "${operands}")
+      if(VELK_ISA_COMMENT)
+        string(REGEX REPLACE "${VELK_ISA_COMMENT}.*" "" operands "${operands}")
+      endif()
+      if(operands MATCHES "${VELK_ISA_FP_REGS}")
+        math(EXPR seen "${seen} + 1")
+        if(seen LESS_EQUAL 10)
+          string(STRIP "${line}" line)
+          fail("${unit}: ${symbol} uses a floating-point or vector register: ${line}")
+        endif()
+      endif()
+    endif()
+  endforeach()
+  if(count EQUAL 0)
+    fail("${base}: objdump shows no instruction to check")
+  elseif(seen GREATER 10)
+    fail("${base}: ${seen} instructions in all use floating-point or vector registers")
+  endif()
+endif()
+
+# The float ABI each unit records is the one the parent's own objects
+# record (ARM build attributes, RISC-V's ELF header flags, MIPS and
+# PowerPC GNU attributes): the library links into the kernel it was built
+# for, hard- or soft-float, and the kernel units' own flags changed nothing.
+# Sets `out` to one entry per ELF file in `path` (an archive has several):
+# what of readelf's output matches the table's mark.
+function(float_abi_marks out path)
+  string(REGEX MATCH "^([a-z]+) (.*)$" spec "${VELK_ISA_FP_ABI}")
+  set(what "${CMAKE_MATCH_1}")
+  set(regex "${CMAKE_MATCH_2}")
+  if(what STREQUAL "header")
+    run(text "${READELF}" -h "${path}")
+  else()
+    run(text "${READELF}" -A "${path}")
+  endif()
+  string(REPLACE ";" " " text "${text}")
+  # An archive's output has one part per member, each after a "File:" line.
+  set(parts "${text}")
+  string(FIND "${text}" "File: " at)
+  if(NOT at EQUAL -1)
+    string(REGEX REPLACE "(^|\n)File: " ";" parts "${text}")
+    list(REMOVE_AT parts 0)
+  endif()
+  set(result "")
+  foreach(part IN LISTS parts)
+    string(REGEX MATCHALL "${regex}" marks "${part}")
+    list(JOIN marks " | " marks)
+    list(APPEND result "{${marks}}")
+  endforeach()
+  if(result STREQUAL "")
+    set(result "{}")  # one file, with nothing readelf shows
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+if(VELK_ISA_FP_ABI AND NOT PARENT_OBJECT)
+  fail("${base}: no object of the parent's (PARENT_OBJECT) to compare the float ABI with")
+elseif(VELK_ISA_FP_ABI)
+  float_abi_marks(parent "${PARENT_OBJECT}")
+  float_abi_marks(ours "${file}")
+  list(REMOVE_DUPLICATES ours)
+  if(NOT ours STREQUAL parent)
+    list(JOIN ours ", " ours)
+    fail("${base} records another float ABI than the parent's objects: ${ours}, want ${parent}")
+  endif()
 endif()
 
 if(file MATCHES "\\.so(\\.[0-9]+)*$")
@@ -153,6 +253,15 @@ if(file MATCHES "\\.so(\\.[0-9]+)*$")
   if(p MATCHES "INTERP")
     fail("${base} asks for a program interpreter")
   endif()
+  # Code that can be written is code that can be changed: no segment may be
+  # both (an old PowerPC BSS PLT, for one, is writable and executable).
+  string(REGEX MATCHALL "\n *LOAD [^\n]*" loads "${p}")
+  foreach(load IN LISTS loads)
+    if(load MATCHES " RWE ")
+      string(STRIP "${load}" load)
+      fail("libvelk.so has a writable and executable segment: ${load}")
+    endif()
+  endforeach()
 endif()
 
 if(failures)

@@ -80,11 +80,12 @@ if(VELK_ISA STREQUAL "x86_64")
   velk_parent(consumer.c-only-toolchain MODE subdirectory
     ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/toolchain-c-only-ppc32.cmake"
     ERROR "the C and C\\+\\+ compilers build for different machines.*CMAKE_CXX_COMPILER")
-  # A machine libvelk is not tested on (32-bit x86, configured only: no
-  # 32-bit C library is installed to link with) is named in one warning.
+  # A machine libvelk is not tested on is named in one warning, even where
+  # its ISA is tested with another ABI: x32 (configured only: no x32 C
+  # library is installed to link with) is x86-64 code with 4-byte pointers.
   velk_parent(consumer.untested-machine MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=-m32" "-DCMAKE_CXX_FLAGS=-m32" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
-    WARNING "libvelk: building for i386, little-endian, 4-byte pointers, a machine libvelk is not tested on")
+    ARGS "-DCMAKE_C_FLAGS=-mx32" "-DCMAKE_CXX_FLAGS=-mx32" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WARNING "libvelk: building for x86_64, little-endian, 4-byte pointers, x32, a machine libvelk is not tested on")
   # An x86-64 kernel's flags: its code model cannot be PIC, so the units
   # take the small PIC model after them; the archive goes into an image
   # linked at -2 GiB.

@@ -238,9 +238,14 @@ if(NOT MODE STREQUAL "package")
     string(REGEX REPLACE "\\.a$" ".so" so "${libs}")
     list(APPEND libs "${so}")
   endif()
+  # The parent's own object, built with its flags by libvelk's configure:
+  # the float ABI the library must record.
+  list(GET libs 0 archive)
+  string(REGEX REPLACE "/lib/libvelk/libvelk\\.a$" "/CMakeFiles/velk-isa-CXX/probe.a" parent
+    "${archive}")
   foreach(lib IN LISTS libs)
     step("artifact check of ${lib}" "${CMAKE_COMMAND}" "-DEXPECT=${ARTIFACT_EXPECT}" "-DFILE=${lib}"
-      -P "${CMAKE_CURRENT_LIST_DIR}/../artifact/check_artifact.cmake")
+      "-DPARENT=${parent}" -P "${CMAKE_CURRENT_LIST_DIR}/../artifact/check_artifact.cmake")
   endforeach()
 
   # The parent's warning policy is its own: libvelk adds no -Werror.

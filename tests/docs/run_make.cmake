@@ -4,7 +4,7 @@
 # tree, with this preset's tools and flags.  Its `make check` must pass,
 # its compile line must carry the flags the CMake build gives a unit, and
 # each prefixed object must be byte for byte the CMake build's.
-#   -DSOURCE_DIR= -DWORK= -DISA= -DCXX= -DNM= -DOBJCOPY= -DAR= -DREADELF=
+#   -DSOURCE_DIR= -DWORK= -DISA= -DCXX= -DNM= -DOBJCOPY= -DAR= -DREADELF= -DOBJDUMP=
 #   -DKERNEL_CXXFLAGS= -DOBJECTS=a.o;b.o (the CMake build's prefixed objects)
 #   -DFLAGS=file (the CMake build's compile options of a unit, a list)
 cmake_minimum_required(VERSION 3.25)
@@ -18,7 +18,7 @@ velk_doc_block(makefile make-recipe SOURCE_DIR "${SOURCE_DIR}")
 file(WRITE "${kernel}/Makefile" "${makefile}")
 
 execute_process(COMMAND make "VELK_ISA=${ISA}" "CXX=${CXX}" "NM=${NM}" "OBJCOPY=${OBJCOPY}"
-    "AR=${AR}" "READELF=${READELF}" "KERNEL_CXXFLAGS=${KERNEL_CXXFLAGS}" libvelk.a check
+    "AR=${AR}" "READELF=${READELF}" "OBJDUMP=${OBJDUMP}" "KERNEL_CXXFLAGS=${KERNEL_CXXFLAGS}" libvelk.a check
   WORKING_DIRECTORY "${kernel}" OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
 message("${out}")
 if(NOT rc EQUAL 0)
