@@ -128,7 +128,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run &r : runs) {
       if (r.error_occurred) continue;
       Spread &s = spread_[r.run_name.function_name];
-      const double t = r.GetAdjustedRealTime();
+      // The thread's CPU time: on a shared machine, time spent waiting
+      // for the core is no part of a call.
+      const double t = r.GetAdjustedCPUTime();
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min") {
         s.min = t;
       } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "max") {
