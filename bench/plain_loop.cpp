@@ -1,19 +1,16 @@
 /* SPDX-License-Identifier: BSD-2-Clause */
 /*
- * The straightforward loop of bench/baseline/ without the null checks in
+ * The straightforward loop of bench/baseline/ without the null test in
  * front: the least a call of the plain loop can cost, for the instruction
- * counts.  The fold and the loop are the yardstick's, so the two differ
- * only by those checks.
+ * counts.  Its fold and its loop are the yardstick's, so that the two
+ * differ by that test alone.
  */
 #include <lib/libkern/libkern.h>
 
-extern "C" int strncasecmp_plain(const char *, const char *, size_t);
+/* The portable scan's fold, as the yardstick has it. */
+#include "../common/lib/libc/string/strncasecmp_scan.h"
 
-static inline int
-fold(int c)
-{
-	return static_cast<unsigned>(c - 'A') < 26 ? c + 0x20 : c;
-}
+extern "C" int strncasecmp_plain(const char *, const char *, size_t);
 
 int
 strncasecmp_plain(const char *s1, const char *s2, size_t n)
@@ -25,11 +22,11 @@ strncasecmp_plain(const char *s1, const char *s2, size_t n)
 	const unsigned char *us2 = reinterpret_cast<const unsigned char *>(s2);
 
 	for (;;) {
-		const int c1 = fold(*us1);
-		int c2 = fold(*us2);
+		const int c1 = strncasecmp_fold(*us1);
+		int c2 = strncasecmp_fold(*us2);
 
-		/* As in the yardstick: keeps GCC from branching on case here. */
-		__asm__("" : "+r"(c2));
+		/* As in the yardstick: keeps the second fold a value. */
+		FOLDED(c2);
 		if (c1 != c2)
 			return c1 - c2;
 		if (c1 == 0 || --n == 0)
