@@ -112,6 +112,16 @@ if(VELK_ISA STREQUAL "x86_64")
          "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
+elseif(VELK_ISA STREQUAL "riscv64")
+  # A soft-float kernel (lp64, no F or D extension) on a machine whose
+  # toolchain defaults to the double-float ABI: libvelk.a takes the
+  # parent's float ABI, links into the kernel and runs there.
+  set(soft_float "-march=rv64imac -mabi=lp64")
+  velk_parent(consumer.soft-float-kernel MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=${soft_float}" "-DCMAKE_CXX_FLAGS=${soft_float}"
+         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_SOFT_FLOAT_KERNEL=ON
+         -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WANT_TESTS kernel_soft_float kernel_soft_float_abi)
 elseif(VELK_ISA STREQUAL "ppc32")
   # A parent whose own code uses small data (GCC's: clang has no small data
   # on PowerPC, and no flag for it).
