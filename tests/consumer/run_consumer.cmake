@@ -33,12 +33,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
 
-function(step what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "consumer (${MODE}): ${what} failed")
-  endif()
-endfunction()
+set(VELK_STEP_OF "consumer (${MODE})")
 
 file(REMOVE_RECURSE "${WORK}")
 # The parent project, a copy, into which its velk.cmake and reporter.c
@@ -111,9 +106,9 @@ elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
     # A repository and a full commit hash, as the README tells users to
     # fetch: the copy becomes a repository of one commit.
     set(git git -C "${tree}" -c user.name=consumer -c user.email=consumer@invalid)
-    step("git init" ${git} init -q)
-    step("git add" ${git} add -A)
-    step("git commit" ${git} commit -q -m "libvelk, vendored")
+    velk_step("git init" ${git} init -q)
+    velk_step("git add" ${git} add -A)
+    velk_step("git commit" ${git} commit -q -m "libvelk, vendored")
     execute_process(COMMAND ${git} rev-parse HEAD OUTPUT_VARIABLE commit
       OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0 OR NOT commit MATCHES "^[0-9a-f]+$")
@@ -155,7 +150,7 @@ if(CONFIGURE_ERROR OR CONFIGURE_WARNING)
   endif()
   return()
 endif()
-step("configure" "${CMAKE_COMMAND}" ${args})
+velk_step("configure" "${CMAKE_COMMAND}" ${args})
 
 # Whether the parent configured libvelk.so: its cache says.
 file(STRINGS "${build}/CMakeCache.txt" shared REGEX "^VELK_BUILD_SHARED:BOOL=ON$")
@@ -198,7 +193,7 @@ if(NOT MODE STREQUAL "package" AND NOT VELK_TESTS)
   endforeach()
 endif()
 
-step("build" "${CMAKE_COMMAND}" --build "${build}")
+velk_step("build" "${CMAKE_COMMAND}" --build "${build}")
 
 if(MODE STREQUAL "package")
   # velk-static.pc must name the archive, not -lvelk (which is the .so).
@@ -223,7 +218,7 @@ if(MODE STREQUAL "package")
       message(FATAL_ERROR "consumer: the block '${block}' linked no program")
     endif()
     foreach(program IN LISTS programs)
-      step("${program}, linked by the block '${block}'" ${EMULATOR} "${program}")
+      velk_step("${program}, linked by the block '${block}'" ${EMULATOR} "${program}")
     endforeach()
   endforeach()
 endif()
@@ -244,7 +239,7 @@ if(NOT MODE STREQUAL "package")
   string(REGEX REPLACE "/lib/libvelk/libvelk\\.a$" "/CMakeFiles/velk-isa-CXX/probe.a" parent
     "${archive}")
   foreach(lib IN LISTS libs)
-    step("artifact check of ${lib}" "${CMAKE_COMMAND}" "-DEXPECT=${ARTIFACT_EXPECT}" "-DFILE=${lib}"
+    velk_step("artifact check of ${lib}" "${CMAKE_COMMAND}" "-DEXPECT=${ARTIFACT_EXPECT}" "-DFILE=${lib}"
       "-DPARENT=${parent}" -P "${CMAKE_CURRENT_LIST_DIR}/../artifact/check_artifact.cmake")
   endforeach()
 
@@ -261,9 +256,9 @@ if(NOT MODE STREQUAL "package")
   endforeach()
 endif()
 
-execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N
-  OUTPUT_VARIABLE listing)
 if(VELK_TESTS)
+  execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N
+    OUTPUT_VARIABLE listing)
   if(NOT listing MATCHES "Strncasecmp\\.TableBothWaysRound")
     message(FATAL_ERROR "consumer (${MODE}): libvelk's tests are not in the parent:\n${listing}")
   endif()
@@ -282,13 +277,7 @@ else()
       list(APPEND want_tests consumer_pkgconfig)
     endif()
   endif()
-  string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" found "${listing}")
-  list(TRANSFORM found REPLACE "^Test +#[0-9]+: " "")
-  list(SORT found)
-  list(SORT want_tests)
-  if(NOT found STREQUAL want_tests)
-    message(FATAL_ERROR "consumer (${MODE}): want the tests [${want_tests}], the parent has [${found}]")
-  endif()
+  velk_expect_tests("${build}" "${want_tests}")
 endif()
-step("tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --output-on-failure
+velk_step("tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" --output-on-failure
   --no-tests=error)

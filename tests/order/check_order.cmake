@@ -7,16 +7,12 @@
 # byte those of the copy built there.
 #   -DSOURCE_DIR= -DWORK= -DORDER=first|last -DGENERATOR= -DBUILD_TYPE=
 #   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DBAREMETAL=ON|OFF
+#   -DPORTABLE_SCAN=ON|OFF (the build's VELK_PORTABLE_SCAN)
 #   -DSAME_AS= (optional) the WORK of the other order
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
-
-function(step what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "order (${ORDER}): ${what} failed")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
+set(VELK_STEP_OF "order (${ORDER})")
 
 file(REMOVE_RECURSE "${WORK}")
 set(tree "${WORK}/tree")
@@ -50,13 +46,13 @@ string(SUBSTRING "${body}" ${at} -1 after)
 file(WRITE "${list_file}" "${before}${fixture}${after}")
 
 set(args -S "${tree}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
-  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2)
+  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2 "-DVELK_PORTABLE_SCAN=${PORTABLE_SCAN}")
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
 else()
   list(APPEND args "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_C_COMPILER=${C}")
 endif()
-step("configure" "${CMAKE_COMMAND}" ${args})
+velk_step("configure" "${CMAKE_COMMAND}" ${args})
 
 # Both routines are registered.
 include("${build}/tests/artifact_expect.cmake")
@@ -76,20 +72,12 @@ if(BAREMETAL)
   list(APPEND targets baremetal_e500)
   list(APPEND tests baremetal.e500v2)
 endif()
-step("build" "${CMAKE_COMMAND}" --build "${build}" --target ${targets})
+velk_step("build" "${CMAKE_COMMAND}" --build "${build}" --target ${targets})
 
 list(JOIN tests "|" names)
 string(REPLACE "." "\\." names "${names}")
 set(select "^(${names})$")
-execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N -R "${select}"
-  OUTPUT_VARIABLE listing)
-string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" found "${listing}")
-list(TRANSFORM found REPLACE "^Test +#[0-9]+: " "")
-list(SORT found)
-list(SORT tests)
-if(NOT found STREQUAL tests)
-  message(FATAL_ERROR "order (${ORDER}): want the tests [${tests}], the copy has [${found}]")
-endif()
+velk_expect_tests("${build}" "${tests}" -R "${select}")
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -R "${select}" -j 2
   --output-on-failure -V OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
 message("${out}")
