@@ -26,6 +26,9 @@
 #   FP_REGS    a regex that matches a floating-point or vector register in
 #              the operands of `objdump -d --no-show-raw-insn`, once branch
 #              targets (`addr <sym>`) and the COMMENT are taken out.
+#   FP_INSNS   a regex that matches the mnemonic of an instruction that
+#              works on floating-point state without naming a register of
+#              it (x87's `flds 4(%esp)`, the FP control register moves).
 #   COMMENT    where objdump starts a comment on this ISA (a regex).
 #   FP_ABI     where an object records the float ABI it was built for:
 #              `attributes <regex>` (lines of readelf -A) or
@@ -38,13 +41,13 @@ set(VELK_LINKER_RESERVED _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE
 
 function(velk_isa isa)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "MACHINE;FP_REGS;COMMENT;FP_ABI;SHARED_TAG"
+    "MACHINE;FP_REGS;FP_INSNS;COMMENT;FP_ABI;SHARED_TAG"
     "TESTED;RESERVED;FP_RULE_GNU;FP_RULE_Clang;FLAGS_GNU;FLAGS_Clang")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velk_isa(${isa}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
   set_property(GLOBAL APPEND PROPERTY VELK_ISAS ${isa})
-  foreach(field MACHINE FP_REGS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
+  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
                 FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang)
     set_property(GLOBAL PROPERTY VELK_ISA_${isa}_${field} "${arg_${field}}")
   endforeach()
@@ -60,6 +63,7 @@ velk_isa(x86_64
   FP_RULE_GNU -mgeneral-regs-only
   FP_RULE_Clang -mgeneral-regs-only
   FP_REGS "%([xyz]?mm[0-9]|st|k[0-7])"
+  FP_INSNS "^(f|emms$|v?(ld|st)mxcsr)"
   COMMENT "#")
 velk_isa(i386
   MACHINE "Intel 80386"
@@ -70,6 +74,7 @@ velk_isa(i386
   FP_RULE_GNU -mgeneral-regs-only
   FP_RULE_Clang -mgeneral-regs-only
   FP_REGS "%([xyz]?mm[0-9]|st|k[0-7])"
+  FP_INSNS "^(f|emms$|v?(ld|st)mxcsr)"
   COMMENT "#")
 velk_isa(aarch64
   MACHINE "AArch64"
@@ -115,6 +120,7 @@ velk_isa(s390x
   FP_RULE_GNU -msoft-float
   FP_RULE_Clang -msoft-float
   FP_REGS "%[fv][0-9]+"
+  FP_INSNS "^(efpc|sfpc|lfpc|stfpc|sfasr|srnmb?|srnmt)$"
   COMMENT "#"
   FP_ABI "attributes Tag_GNU_S390_ABI_Vector:[^\n]*")
 velk_isa(riscv64
@@ -123,6 +129,7 @@ velk_isa(riscv64
   # Neither compiler has a flag that keeps the F and D registers out
   # without changing the ABI (-march and -mabi do): the check holds it.
   FP_REGS "(^|[^a-z0-9_])(f[0-9]+|f[tsa][0-9]+|fflags|frm|fcsr|v[0-9]+|vtype|vl)([^a-z0-9_]|$)"
+  FP_INSNS "^f(r|s)(csr|rm|flags)$"
   COMMENT "#"
   FP_ABI "header [a-z]+-float ABI")
 velk_isa(mips
@@ -133,6 +140,7 @@ velk_isa(mips
   FP_RULE_GNU -mno-msa
   FP_RULE_Clang -mno-msa
   FP_REGS "\\$(f[0-9]+|w[0-9]+|fcc[0-9])"
+  FP_INSNS "^[cm][ft]c1$"
   COMMENT "#"
   FP_ABI "attributes (Tag_GNU_MIPS_ABI_FP|FP ABI):[^\n]*")
 
@@ -143,7 +151,7 @@ velk_isa(mips
 # flag it lacks.
 set(VELK_ISA_COMPILERS GNU Clang)
 function(velk_isa_facts isa)
-  foreach(field MACHINE FP_REGS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
+  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
                 FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang)
     get_property(value GLOBAL PROPERTY VELK_ISA_${isa}_${field})
     set(VELK_ISA_${field} "${value}" PARENT_SCOPE)

@@ -137,7 +137,8 @@ endforeach()
 # No floating-point or vector register in any instruction of any unit: an
 # interrupt handler's caller may not have saved them.  The table's register
 # pattern is matched against each instruction's operands, with branch
-# targets (`address <symbol>`) and objdump's comments taken out.
+# targets (`address <symbol>`) and objdump's comments taken out, and its
+# mnemonic pattern against the instructions that name no such register.
 if(VELK_ISA_FP_REGS AND NOT OBJDUMP)
   fail("${base}: no objdump (OBJDUMP) to read the instructions with")
 elseif(VELK_ISA_FP_REGS)
@@ -157,12 +158,14 @@ elseif(VELK_ISA_FP_REGS)
       set(symbol "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^ *[0-9a-f]+:[ \t]+([^ \t]+)[ \t]*(.*)$")
       math(EXPR count "${count} + 1")
+      set(mnemonic "${CMAKE_MATCH_1}")
       set(operands "${CMAKE_MATCH_2}")
       string(REGEX REPLACE "(0x)?[0-9a-f]+ <[^>]*>" "" operands "${operands}")
       if(VELK_ISA_COMMENT)
         string(REGEX REPLACE "${VELK_ISA_COMMENT}.*" "" operands "${operands}")
       endif()
-      if(operands MATCHES "${VELK_ISA_FP_REGS}")
+      if(operands MATCHES "${VELK_ISA_FP_REGS}"
+          OR (VELK_ISA_FP_INSNS AND mnemonic MATCHES "${VELK_ISA_FP_INSNS}"))
         math(EXPR seen "${seen} + 1")
         if(seen LESS_EQUAL 10)
           string(STRIP "${line}" line)
