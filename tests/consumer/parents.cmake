@@ -112,6 +112,13 @@ if(VELK_ISA STREQUAL "x86_64")
          "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
+elseif(VELK_ISA STREQUAL "arm")
+  # The armhf compiler told to build for soft-float calls makes code for
+  # armel, a machine of its own that the suite does not run on.
+  velk_parent(consumer.untested-machine MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-mfloat-abi=soft" "-DCMAKE_CXX_FLAGS=-mfloat-abi=soft"
+         -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    WARNING "libvelk: building for arm, little-endian, 4-byte pointers, eabi, a machine libvelk is not tested on")
 elseif(VELK_ISA STREQUAL "riscv64")
   # A soft-float kernel (lp64, no F or D extension) on a machine whose
   # toolchain defaults to the double-float ABI: libvelk.a takes the
