@@ -75,12 +75,12 @@ TEST(Strncasecmp, ManyThreadsOnSharedStrings) {
 TEST(Strncasecmp, EveryPairOfBytes) {
   int failures = 0;
   velk_cases::for_each_byte_pair([&](const unsigned char *a, const unsigned char *b, size_t n,
-                                     unsigned x, unsigned y, bool behind) {
+                                     unsigned x, unsigned y, const char *place) {
     const int got = velkns_strncasecmp(reinterpret_cast<const char *>(a),
                                        reinterpret_cast<const char *>(b), n);
     const int want = reference(a, b, n);
     if (got != want && ++failures <= 20)
-      ADD_FAILURE() << "bytes " << x << " and " << y << (behind ? " after Q/q" : "")
+      ADD_FAILURE() << place << " " << x << ", " << y
                     << ", n = " << n << ": got " << got << ", want " << want;
   });
   EXPECT_EQ(failures, 0);

@@ -24,11 +24,11 @@ void table(const char *what, const velk_cases::Case *rows, count_t count) {
 
 void every_pair() {
   velk_cases::for_each_byte_pair([](const unsigned char *a, const unsigned char *b, count_t n,
-                                    unsigned x, unsigned y, bool behind) {
+                                    unsigned x, unsigned y, const char *place) {
     const int got = compare(a, b, n);
     const int want = velk_cases::reference(a, b, n);
     checked();
-    if (got != want) check_failed(behind ? "byte pair after Q/q" : "byte pair", x, y, n, got, want);
+    if (got != want) check_failed(place, x, y, n, got, want);
   });
 }
 

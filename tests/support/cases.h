@@ -114,6 +114,8 @@ inline constexpr Case kCases[] = {
     {"xAbcd", "xaBcx", 5, 'd' - 'x'},  // a difference after identical bytes, mixed loop
     {"xAbcd", "xaBcx", 4, 0},       // the count ends on identical bytes, mixed loop
     {"xA", "xa\xc1", 3, -0xc1},    // one string ends after the pair
+    {"kebx", "kedx", 4, 'b' - 'd'},  // a difference after identical bytes, with a count
+    {"kedx", "keBx", 4, 'd' - 'b'},  // against an upper-case byte there
     {"ABCDEFGHIJ", "abcdefghij", kMax, 0},  // upper against lower throughout
     {"ABCDEFGHIJ", "abcdefghij", 11, 0},
     {"ABCDEFGHIJ", "abcdefghij", 10, 0},
@@ -278,10 +280,13 @@ inline count_t random_pair(Rng &rng, unsigned char *a, unsigned char *b) {
   return ns[rng.below(7)];
 }
 
-// Every pair of bytes (x, y), 0 through 255 each, alone and behind a
-// position equal only up to case ('Q' against 'q'), at each count of
-// kPairCounts: visit(s1, s2, n, x, y, behind) for each, where s1 and s2
-// are NUL-terminated.
+// Every pair of bytes (x, y), 0 through 255 each, alone, behind an
+// identical position ('q' against 'q') and behind one equal only up to
+// case ('Q' against 'q'), at each count of kPairCounts: visit(s1, s2, n,
+// x, y, place) for each, where s1 and s2 are NUL-terminated and place
+// names where the pair stands.  A scan may leave the first position, a
+// loop of identical bytes and a loop after a case pair each by its own
+// exit.
 inline constexpr count_t kPairCounts[] = {0, 1, 2, 3, kMax};
 
 template <typename Visit>
@@ -290,11 +295,14 @@ void for_each_byte_pair(Visit visit) {
     for (unsigned y = 0; y <= 255; y++) {
       const unsigned char alone1[] = {static_cast<unsigned char>(x), 0};
       const unsigned char alone2[] = {static_cast<unsigned char>(y), 0};
-      const unsigned char behind1[] = {'Q', static_cast<unsigned char>(x), 0};
-      const unsigned char behind2[] = {'q', static_cast<unsigned char>(y), 0};
+      const unsigned char same1[] = {'q', static_cast<unsigned char>(x), 0};
+      const unsigned char same2[] = {'q', static_cast<unsigned char>(y), 0};
+      const unsigned char pair1[] = {'Q', static_cast<unsigned char>(x), 0};
+      const unsigned char pair2[] = {'q', static_cast<unsigned char>(y), 0};
       for (count_t n : kPairCounts) {
-        visit(alone1, alone2, n, x, y, false);
-        visit(behind1, behind2, n, x, y, true);
+        visit(alone1, alone2, n, x, y, "byte pair");
+        visit(same1, same2, n, x, y, "byte pair after q/q");
+        visit(pair1, pair2, n, x, y, "byte pair after Q/q");
       }
     }
   }
