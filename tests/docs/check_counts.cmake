@@ -3,11 +3,13 @@
 # bench/ppc-insns prints now.  The counts are exact, so every row of the
 # page's tables in the section "ppc32 instruction counts" must be a row
 # the script prints, label and figures alike: the GCC build's for the
-# section, the clang build's for its "Built with clang" part.  A row of the
+# section and for the README's ppc32 table, the clang build's for the
+# section's "Built with clang" part.  A row of the
 # script's that the page leaves out is not a fault; a figure that changed
 # is.
 #   -DSOURCE_DIR= -DWORK= (the script's build trees go there)
 #   -DBUILDS=ppc32;ppc32-clang (the script's arguments to check)
+#   -DOUTPUT_<build>=file (optional: a saved run of the script for <build>)
 cmake_minimum_required(VERSION 3.25)
 
 # "label|figures" for each row of the script's output: a line whose first
@@ -69,6 +71,23 @@ else()
   string(SUBSTRING "${section}" 0 ${split} part_ppc32)
   string(SUBSTRING "${section}" ${split} -1 part_ppc32-clang)
 endif()
+# The README's figures are the GCC build's.
+file(READ "${SOURCE_DIR}/README.md" readme)
+string(FIND "${readme}" "\n## Figures\n" start)
+if(NOT start EQUAL -1)
+  string(SUBSTRING "${readme}" ${start} -1 figures)
+  string(SUBSTRING "${figures}" 1 -1 figures)
+  string(FIND "${figures}" "\n## " end)
+  if(NOT end EQUAL -1)
+    string(SUBSTRING "${figures}" 0 ${end} figures)
+  endif()
+  # Only its ppc32 table: the host's are timings, not counts.
+  string(FIND "${figures}" "\n| ppc32 |" at)
+  if(NOT at EQUAL -1)
+    string(SUBSTRING "${figures}" ${at} -1 figures)
+    string(APPEND part_ppc32 "\n${figures}")
+  endif()
+endif()
 
 set(failures "")
 set(checked 0)
@@ -80,9 +99,16 @@ foreach(build IN LISTS BUILDS)
     list(APPEND failures "docs/performance.md shows no counts of bench/ppc-insns ${build}")
     continue()
   endif()
-  execute_process(COMMAND "${SOURCE_DIR}/bench/ppc-insns" ${build}
-    WORKING_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE out ERROR_VARIABLE err
-    RESULT_VARIABLE rc)
+  if(DEFINED OUTPUT_${build})
+    # A saved run of the script, to check a page against it again.
+    file(READ "${OUTPUT_${build}}" out)
+    set(err "")
+    set(rc 0)
+  else()
+    execute_process(COMMAND "${SOURCE_DIR}/bench/ppc-insns" ${build}
+      WORKING_DIRECTORY "${SOURCE_DIR}" OUTPUT_VARIABLE out ERROR_VARIABLE err
+      RESULT_VARIABLE rc)
+  endif()
   message("bench/ppc-insns ${build}:\n${out}${err}")
   if(NOT rc EQUAL 0)
     list(APPEND failures "bench/ppc-insns ${build} failed (${rc})")
@@ -99,6 +125,6 @@ foreach(build IN LISTS BUILDS)
 endforeach()
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "the instruction counts of docs/performance.md:\n  ${text}")
+  message(FATAL_ERROR "the instruction counts of docs/performance.md and the README:\n  ${text}")
 endif()
-message(STATUS "the ${checked} rows of counts in docs/performance.md are what bench/ppc-insns prints")
+message(STATUS "the ${checked} rows of counts in docs/performance.md and the README are what bench/ppc-insns prints")
