@@ -30,7 +30,8 @@ function(output_rows out text)
 endfunction()
 
 # "label|figures" for each body row of the tables in `text` (a page's
-# section): the first cell, without backticks, and the figures of the rest.
+# section): the first cell (or the part of it in backticks), and the
+# figures of the rest.
 function(doc_rows out text)
   string(REPLACE ";" "_" text "${text}")
   string(REPLACE "[" "_" text "${text}")
@@ -43,8 +44,13 @@ function(doc_rows out text)
     if(line MATCHES "^\\|[-| :]+\\|$")
       list(POP_BACK rows)
     elseif(line MATCHES "^\\| *([^|]*[^| ]) *\\|(.*)\\|$")
-      string(REPLACE "`" "" label "${CMAKE_MATCH_1}")
-      string(REGEX MATCHALL "[0-9]+(\\.[0-9]+)?" figures "${CMAKE_MATCH_2}")
+      set(label "${CMAKE_MATCH_1}")
+      set(cells "${CMAKE_MATCH_2}")
+      # The script's label, in backticks where the cell says more.
+      if(label MATCHES "`([^`]+)`")
+        set(label "${CMAKE_MATCH_1}")
+      endif()
+      string(REGEX MATCHALL "[0-9]+(\\.[0-9]+)?" figures "${cells}")
       list(JOIN figures " " figures)
       list(APPEND rows "${label}|${figures}")
     endif()
