@@ -169,8 +169,13 @@ if(NOT MODE STREQUAL "package" AND NOT VELK_TESTS)
   string(REGEX REPLACE "\n([^;]+): phony" "\\1" targets "${targets}")
   list(REMOVE_ITEM targets test edit_cache rebuild_cache)
   message(STATUS "consumer (${MODE}) targets beside the parent's programs: ${targets}")
-  foreach(unwanted IN ITEMS velk_tests gtest gtest_main velk_helpers_shim
-      velk_bench_baseline strncasecmp_bench ppc_count strncasecmp_fuzz install)
+  # libvelk's own harnesses, each registered routine's among them.
+  set(unwanted_targets velk_tests gtest gtest_main velk_helpers_shim
+    velk_bench_baseline velk_bench_plain ppc_count install)
+  foreach(routine IN LISTS ROUTINES)
+    list(APPEND unwanted_targets ${routine}_bench ${routine}_fuzz ${routine}_stress)
+  endforeach()
+  foreach(unwanted IN LISTS unwanted_targets)
     if(listing MATCHES "(^|[\n /])${unwanted}(: | |\n|$)")
       message(FATAL_ERROR "consumer (${MODE}): the parent build has ${unwanted}")
     endif()
