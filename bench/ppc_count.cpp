@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // Calls one routine for counting the PowerPC instructions it executes under
 // qemu-ppc, in one of three ways:
 //   ppc_count ROUTINE PATTERN u|c|x CALLS [LENGTH]

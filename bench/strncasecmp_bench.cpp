@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp against the two things a user would otherwise have:
 // the straightforward loop written as the compiler makes it fastest (both
 // bytes folded without a branch, bench/baseline/), and the host C library's

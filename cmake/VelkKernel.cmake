@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # The one place that says how kernel code is compiled.  Applied per target
 # (kernel units, the bare-metal test image, and the few test shims that
 # must see the kernel headers exactly as kernel code does), never through

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # What machine the kernel units are built for, asked of the compiler itself
 # (with the flags the parent gives it), not of CMAKE_SYSTEM_PROCESSOR, which
 # a toolchain file may spell in many ways or leave as the host's.  Sets

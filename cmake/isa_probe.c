@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * Compiled by cmake/VelkTarget.cmake with each compiler of the build: the
  * machine it makes code for, as a string that stays in the object.  Valid

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # What Debian's cross toolchains have in common, for the toolchain files
 # beside this one: set VELK_CROSS_TRIPLE (e.g. powerpc-linux-gnu) and
 # CMAKE_SYSTEM_PROCESSOR, then include this.  Tests run under qemu

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # The symbol names of an `nm -P` listing, for the cmake -P scripts that read
 # one: every line's first field, without archive member headers ("x.o:"),
 # without names listed in `reserved`, unique and in order.

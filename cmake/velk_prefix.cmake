@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: give every external symbol of one compiled unit, defined
 # or referenced, the kernel library's prefix, and every local function or
 # object symbol too, so that no plain name such as strncasecmp.cold shows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # Shared by scripts/build, scripts/test, bench/run and bench/ppc-insns:
 # the presets, the Debian packages and how they are installed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // The case helpers over every byte, the values just outside, and the int
 // extremes.
 #include "support/helpers_shim.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 /*
  * The straightforward form of the comparison, kept as the benchmark's
  * yardstick: both bytes folded at every position, then compared, then the

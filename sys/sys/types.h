@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * System types for kernel code.  Nothing here may come from a host
  * header: kernel units are compiled with -nostdinc.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: check what the built libvelk.a and libvelk.so define,
 # reference and relocate, rather than trusting the build.
 #   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so

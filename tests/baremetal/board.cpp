@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // Each board's UART (a 16550) and the way it resets, which ends qemu when
 // it runs with -no-reboot.  Addresses are physical: translation is off,
 // or (Book E) the TLB maps them 1:1, or (e500) start.S maps CCSR.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // What the test image needs of a board: a console and a way to end the
 // machine.  One board per image, chosen with -DVELK_BOARD_*.
 #ifndef VELK_BAREMETAL_BOARD_H

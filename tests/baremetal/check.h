@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // What the image gives the checks of each routine: counting and failing,
 // the console, the reports its reporter received, and a way to register.
 #ifndef VELK_BAREMETAL_CHECK_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // The image's console: a small printf over the board's UART.
 #ifndef VELK_BAREMETAL_CONSOLE_H
 #define VELK_BAREMETAL_CONSOLE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // The bare-metal test image: the shipped libvelk.a, linked into a program
 // with no operating system and no C or C++ runtime, checked on the core
 // it runs on.  Each routine's checks stand in the image's table (check.h);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: boot one bare-metal image under qemu-system-ppc and read
 # the verdict from its console.  Passing needs qemu to have ended by itself
 # in time with status 0 and, for EXPECT=pass, the PASS line with its count

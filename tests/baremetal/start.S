@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * Start code and exception vectors of the bare-metal test image: no
  * firmware, no operating system, translation off (Book E: the 1:1 map the

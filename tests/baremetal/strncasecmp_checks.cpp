@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp on the bare core: the shared table both ways round,
 // every byte pair, random pairs against the reference, and the assertion
 // contract through the image's reporter.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # A C project's toolchain file for 32-bit PowerPC that names its C compiler
 # and nothing else, as many do.
 set(CMAKE_SYSTEM_NAME Linux)

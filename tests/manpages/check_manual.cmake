@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: every manual page passes mandoc's lint with no warning
 # and is a page of its own (a ".so" link opens only from an installed
 # man3 folder), and the contract's page and the page of the docs with the

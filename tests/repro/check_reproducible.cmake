@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: build the library from two copies of the tree, at two
 # different paths and with two different build folders, for the host and
 # for ppc32 in every build type, and require byte-identical libvelk.a and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // A standalone driver for the fuzz target's entry point, for a target with
 // no sanitizer and no libFuzzer (ppc32 under qemu-ppc): it replays the seed
 // corpus and then feeds it pseudo-random mutations of the seeds, with every

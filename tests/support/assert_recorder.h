@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // A velkns_kern_assert for tests: it records each report and returns, so
 // that what the routine does after a failed check can be observed.
 #ifndef VELK_TESTS_ASSERT_RECORDER_H

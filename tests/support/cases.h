@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // What every harness checks velkns_strncasecmp against: the table of cases
 // that matter, the plain reference, the null-string rows, and the random
 // pairs.  Shared by the GoogleTest suite (host, qemu-ppc, qemu-s390x), the

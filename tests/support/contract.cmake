@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # The reporter's contract as the tests check it, in one place: the texts
 # the routine passes to velkns_kern_assert, and the lines of its two checks,
 # read from the routine's source.  Included by tests/CMakeLists.txt and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-2-Clause
 # For the cmake -P scripts of the tests: stop with `message` unless `text`
 # matches `regex` (MATCHES) or does not (NOT_MATCHES).
 #   velk_expect(console MATCHES "(^|\n)PASS" "no PASS line")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 #include "guard_page.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // Memory that ends right before an inaccessible page, so that a read one
 // byte too far faults: for the guard-page tests and the stress driver.
 // POSIX (mmap), for the hosted harnesses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // Compiled with the kernel's flags and headers only.
 #include <lib/libkern/libkern.h>
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 // The kernel header's inline helpers, reached from hosted test code.  The
 // helpers share their names with the C library's, so they cannot be
 // included beside it; a unit compiled as kernel code wraps them instead.

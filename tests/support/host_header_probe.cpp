@@ -1,2 +1,3 @@
+// SPDX-License-Identifier: BSD-2-Clause
 // Must not compile: kernel code has no way to reach a host header.
 #include <stddef.h>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * Kernel library: the character helpers and assertion support that
  * kernel code uses in place of the standard library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-2-Clause
 /*
  * Bounded, ASCII-only, case-insensitive comparison of two strings.
  */

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * The portable scan of strncasecmp, for every architecture that has no
  * scan of its own under arch/.

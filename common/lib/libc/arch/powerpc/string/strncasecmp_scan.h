@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * The scan of strncasecmp for 32-bit PowerPC, in one asm block.
  */
