@@ -9,11 +9,11 @@
 #include <lib/libkern/libkern.h>
 
 /*
- * c folded to lower case with no branch on its case: one unsigned range
- * test.  Where the machine has a conditional select (x86's cmov, ARM's
- * csel and IT blocks), the compiler makes one of the choice.  Elsewhere
- * (PowerPC, IBM Z, RISC-V, MIPS) it would make a branch, so the test's 0
- * or 1 is shifted into the 0x20 to add, as plain arithmetic.  The
+ * tolower(c), spelled so that the compiler makes no branch on case of it.
+ * Where the machine has a conditional select (x86's cmov, ARM's csel and
+ * IT blocks), tolower's own choice becomes one.  Elsewhere (PowerPC, IBM
+ * Z, RISC-V, MIPS) it would become a branch, so isupper's 0 or 1 is
+ * shifted into the distance from 'A' to 'a', as plain arithmetic.  The
  * straightforward loop that the benchmark measures against folds with
  * this too, so that on every machine it is the fastest plain form there.
  */
@@ -27,9 +27,10 @@ LIBKERN_INLINE int
 strncasecmp_fold(int c)
 {
 #if STRNCASECMP_FOLD_SELECT
-	return static_cast<unsigned>(c - 'A') < 26 ? c + ('a' - 'A') : c;
+	return tolower(c);
 #else
-	return c + (static_cast<int>(static_cast<unsigned>(c - 'A') < 26) << 5);
+	static_assert('a' - 'A' == 1 << 5, "the fold adds one bit");
+	return c + (isupper(c) << 5);
 #endif
 }
 
