@@ -27,7 +27,7 @@ VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-g
                g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
                g++-powerpc64le-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {
