@@ -189,7 +189,7 @@ endif()
 # Sets `out` to one entry per ELF file in `path` (an archive has several):
 # what of readelf's output matches the table's mark.
 function(float_abi_marks out path)
-  string(REGEX MATCH "^([a-z]+) (.*)$" spec "${VELK_ISA_FP_ABI}")
+  string(REGEX MATCH "^([a-z]+) (.*)$" mark "${VELK_ISA_FP_ABI}")
   set(what "${CMAKE_MATCH_1}")
   set(regex "${CMAKE_MATCH_2}")
   if(what STREQUAL "header")
