@@ -52,7 +52,10 @@
  * the first position asks about a case pair first, in six instructions to
  * the loop's five, so that case differing at every byte stays at ten a
  * position; with a count the pair is the last question.  The loops leave
- * for the same exits once they have ruled out a case pair.
+ * for the same exits once they have ruled out a case pair, but for the
+ * first counted loop's c1 < c2, which keeps its own copy: falling through
+ * from the loop saves a branch, and knowing there is no pair saves one
+ * more after an upper-case c1's fold.
  *
  * The result leaves in the return register.
  */
@@ -86,10 +89,29 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 	    "	addi	%[x],%[x],0x1fc0\n"
 	    "	cmplwi	%[x],26\n"
 	    "	blt	4f\n"
-	    "	mr.	%[d],%[c2]\n"		/* the common NUL: 0 */
+	    /*
+	     * c1 < c2, or c1 is the NUL.  c1 - c2 is 0 only for the common
+	     * NUL, and is d once c1 is not the NUL; this exit asks about c2
+	     * before c1's case, so that upper-case c1 needs no branch after
+	     * its fold.
+	     */
+	    "	subf.	%[d],%[c2],%[c1]\n"
 	    "	beq	99f\n"
-	    "	subf	%[d],%[c2],%[c1]\n"
-	    "	b	40f\n"
+	    "	cmplwi	%[c1],'Z'\n"
+	    "	bgt	99f\n"			/* neither folds */
+	    "	cmplwi	%[c2],'Z'\n"
+	    "	ble	30f\n"
+	    "	addi	%[d],%[d],0x20\n"	/* c2 does not fold; c1 does if upper */
+	    "	cmplwi	%[c1],'A'\n"
+	    "	bge	99f\n"
+	    "	addi	%[d],%[d],-0x20\n"
+	    "	b	99f\n"
+	    "30:	cmplwi	%[c1],'A'\n"
+	    "	bge	99f\n"			/* both upper case */
+	    "	cmplwi	%[c2],'A'\n"
+	    "	blt	99f\n"			/* neither folds */
+	    "	addi	%[d],%[d],-0x20\n"	/* only c2 folds */
+	    "	b	99f\n"
 	    "3:	rlwimi	%[x],%[d],8,0,23\n"
 	    "	addi	%[x],%[x],-0x2060\n"
 	    "	cmplwi	%[x],26\n"
