@@ -131,6 +131,13 @@ inline constexpr Case kCases[] = {
     {"xAzb", "xaZc", 5, -1},
     {"xAzb", "xaZc", 4, -1},
     {"xAzb", "xaZc", 3, 0},
+    // After identical bytes, a letter at either end of the alphabet
+    // against a byte above 'Z' that is no letter: the letter alone folds.
+    {"qqA", "qq{", kMax, 'a' - '{'},
+    {"qqA", "qq{", 4, 'a' - '{'},
+    {"qqA", "qq{", 3, 'a' - '{'},
+    {"qqA", "qq[", 3, 'a' - '['},
+    {"qqZ", "qq`", 3, 'z' - '`'},
     // A scan may take identical bytes several positions at a time after
     // the first one: a difference, a NUL in one string, and a NUL in
     // both at the 7th, 8th and 9th position after the first, with n the
