@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // Inputs for the benchmark and the PowerPC instruction count: pairs of
 // strings with a known pattern of differences, made from a fixed seed so

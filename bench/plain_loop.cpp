@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * The yardstick's loop without the null test in front: the least a call

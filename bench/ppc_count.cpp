@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Calls one routine for counting the PowerPC instructions it executes under
 // qemu-ppc, in one of three ways:

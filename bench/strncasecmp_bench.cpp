@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp against the two things a user would otherwise have:
 // the straightforward loop written as the compiler makes it fastest (both

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What `cmake --install` puts under the prefix: libvelk.a (and libvelk.so
 # where it is built), the public header, the manual pages, a CMake package

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What libvelk knows of each machine, in one table that the build
 # (cmake/VelkTarget.cmake, cmake/VelkKernel.cmake) and the checks

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The one place that says how kernel code is compiled.  Applied per target
 # (kernel units, the bare-metal test image, and the few test shims that

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What the switched-on tests and benchmark need from the machine, checked
 # once at configure: everything that is missing is named in one message,

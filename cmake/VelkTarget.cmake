@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What machine the kernel units are built for, asked of the compiler itself
 # (with the flags the parent gives it), not of CMAKE_SYSTEM_PROCESSOR, which

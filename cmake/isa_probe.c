@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /*
  * Compiled by cmake/VelkTarget.cmake with each compiler of the build: the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 64-bit Arm (AArch64, little-endian), Debian's cross toolchain; tests run
 # under qemu-aarch64 user-mode emulation with the cross sysroot.

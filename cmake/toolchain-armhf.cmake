@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 32-bit Arm, hard-float EABI (armhf), Debian's cross toolchain; tests run
 # under qemu-arm user-mode emulation with the cross sysroot.

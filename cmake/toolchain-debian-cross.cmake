@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What Debian's cross toolchains have in common, for the toolchain files
 # beside this one: set VELK_CROSS_TRIPLE (e.g. powerpc-linux-gnu) and

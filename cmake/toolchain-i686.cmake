@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 32-bit x86 (i686), Debian's cross toolchain; tests run
 # under qemu-i386 user-mode emulation with the cross sysroot.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 32-bit big-endian PowerPC with clang as the compiler and Debian's cross
 # binutils, C library and libgcc, as a porter with only the distribution's

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 32-bit big-endian PowerPC, Debian's cross toolchain; tests run under
 # qemu-ppc user-mode emulation with the cross sysroot.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 64-bit little-endian PowerPC (ELFv2), Debian's cross toolchain; tests run
 # under qemu-ppc64le user-mode emulation with the cross sysroot.

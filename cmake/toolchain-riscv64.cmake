@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # 64-bit RISC-V (lp64d), Debian's cross toolchain; tests run
 # under qemu-riscv64 user-mode emulation with the cross sysroot.

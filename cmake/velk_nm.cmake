@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The symbol names of an `nm -P` listing, for the cmake -P scripts that read
 # one: every line's first field, without archive member headers ("x.o:"),

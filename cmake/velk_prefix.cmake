@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: give every external symbol of one compiled unit, defined
 # or referenced, the kernel library's prefix, and every local function or

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Differential fuzzing of velkns_strncasecmp against a plain reference,
 // with every string in a heap buffer of exactly its size, so that reading

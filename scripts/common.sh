@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # Shared by scripts/build, scripts/test, bench/run and bench/ppc-insns:
 # the presets, the Debian packages and how they are installed.
@@ -27,7 +28,8 @@ VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-g
                g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
                g++-powerpc64le-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson
+               reuse diffoscope-minimal abigail-tools)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
 
 velk_missing_packages() {

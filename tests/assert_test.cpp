@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // The assertion contract: what the reporter receives for a null string, in
 // which order, how often, and what the routine returns when it comes back.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Reads stay inside what the contract allows: strings are placed so that
 // their NUL, or their n-th byte, is the last byte before an inaccessible

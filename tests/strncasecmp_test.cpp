@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Results of velkns_strncasecmp: the shared table of cases, each run both
 // ways round, every pair of bytes, and random pairs against the reference.

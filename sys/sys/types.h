@@ -1,5 +1,5 @@
-/* SPDX-License-Identifier: BSD-2-Clause */
-/*
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
+/* SPDX-License-Identifier: BSD-2-Clause
  * System types for kernel code.  Nothing here may come from a host
  * header: kernel units are compiled with -nostdinc.
  */

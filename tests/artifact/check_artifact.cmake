@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: check what the built libvelk.a and libvelk.so define,
 # reference and relocate, rather than trusting the build.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Each board's UART (a 16550) and the way it resets, which ends qemu when
 // it runs with -no-reboot.  Addresses are physical: translation is off,

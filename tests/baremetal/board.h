@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // What the test image needs of a board: a console and a way to end the
 // machine.  One board per image, chosen with -DVELK_BOARD_*.

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // What the image gives the checks of each routine: counting and failing,
 // the console, the reports its reporter received, and a way to register.

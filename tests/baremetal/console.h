@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // The image's console: a small printf over the board's UART.
 #ifndef VELK_BAREMETAL_CONSOLE_H

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // The bare-metal test image: the shipped libvelk.a, linked into a program
 // with no operating system and no C or C++ runtime, checked on the core

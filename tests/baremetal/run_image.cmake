@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: boot one bare-metal image under qemu-system-ppc and read
 # the verdict from its console.  Passing needs qemu to have ended by itself

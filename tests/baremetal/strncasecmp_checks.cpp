@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp on the bare core: the shared table both ways round,
 // every byte pair, random pairs against the reference, and the assertion

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // The public header, included from C++ in the same program as the C code
 // that uses it: the declarations must agree in linkage.

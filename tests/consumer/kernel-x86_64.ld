@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /* A kernel image in the top 2 GiB of the address space, where code built
  * with -mcmodel=kernel runs.  Unwind tables are a kernel's to keep or

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /* The smallest x86-64 kernel image: libvelk.a's objects linked as the
  * kernel's own, with no C runtime, at the kernel's address.  It is linked,

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /* A soft-float RISC-V kernel in the smallest form that runs: libvelk.a's
  * objects linked as its own, with no C runtime and no C library, under

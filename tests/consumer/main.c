@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /* An embedding program in C: it supplies the reporter and checks what the
  * library gives back, including when the reporter returns. */

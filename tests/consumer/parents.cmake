@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The parent projects that embed libvelk, each one run of run_consumer.cmake
 # over tests/consumer/ with its own switches.  Included by tests/CMakeLists.txt.

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 /* Drives the docs' reporter: one null string, one report, which the test
  * reads from standard error.  Once the reporter has returned, the null

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: build and run the consumer project against libvelk the
 # way a user brings it in (MODE, see tests/consumer/CMakeLists.txt).

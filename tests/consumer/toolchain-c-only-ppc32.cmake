@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # A C project's toolchain file for 32-bit PowerPC that names its C compiler
 # and nothing else, as many do.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The firmware of toolchain-generic-e500mc.cmake built with clang: the same
 # core, no operating system, and GNU binutils for PowerPC, where clang is

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # Firmware for an e500mc core with no operating system: no shared
 # libraries, no C library to link a test program with, size-optimised.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: every fenced block of the docs says what it is (the
 # markers of tests/support/doc_blocks.cmake), no two blocks share a name,

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: the instruction counts of docs/performance.md are what
 # bench/ppc-insns prints now.  The counts are exact, so every row of the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: every table of figures names the command and the commit
 # that produced it.  The tables of docs/performance.md and of the README's

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: run shell blocks of the docs, as a reader would, in a
 # scratch folder, each with the texts of REPLACE swapped in (a build

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: build libvelk as a kernel built by make does, by the
 # Makefile of docs/embedding.md (the block make-recipe), in a copy of the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // An embedding program as a user writes one: it supplies the reporter and
 // calls the routine through the public header.  Built once against

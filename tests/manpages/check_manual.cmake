@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: every manual page passes mandoc's lint with no warning
 # and is a page of its own (a ".so" link opens only from an installed

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # What a reader of one manual page gets, for the cmake -P scripts that
 # check the pages in the tree and as installed:

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: a copy of the tree with a second routine (strnlen, from
 # this folder, built only here) registered before strncasecmp

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // A second routine for the registration-order test only, which builds it
 // into a copy of the tree: libvelk itself never ships it.  The length of

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // The registration-order test's second routine on the bare core: a few
 // rows, enough to show that its checks stand in the image's table and run.

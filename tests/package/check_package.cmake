@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: install the build as a package would, and check what a
 # packager relies on: the CMake package's version and the .pc files' agree

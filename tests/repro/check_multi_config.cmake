@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: a multi-config tree builds Debug and Release side by
 # side, and each configuration's libraries are its own.  Release holds no

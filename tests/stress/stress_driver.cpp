@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // A standalone driver for the fuzz target's entry point, for a target with
 // no sanitizer and no libFuzzer (ppc32 under qemu-ppc): it replays the seed

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // A velkns_kern_assert for tests: it records each report and returns, so
 // that what the routine does after a failed check can be observed.

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // What every harness checks velkns_strncasecmp against: the table of cases
 // that matter, the plain reference, the null-string rows, and the random

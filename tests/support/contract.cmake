@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The reporter's contract as the tests check it, in one place: the texts
 # the routine passes to velkns_kern_assert, and the lines of its two checks,

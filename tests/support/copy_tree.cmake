@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # Copy the libvelk tree at `from` to `to`, as a user who vendors it would:
 # everything but build folders and the repository.

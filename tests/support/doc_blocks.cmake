@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # The fenced blocks of README.md and docs/*.md, for the tests that run
 # them.  The line before each opening fence says what the block is:

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # For the cmake -P scripts of the tests: stop with `message` unless `text`
 # matches `regex` (MATCHES) or does not (NOT_MATCHES).

@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // Memory that ends right before an inaccessible page, so that a read one
 // byte too far faults: for the guard-page tests and the stress driver.

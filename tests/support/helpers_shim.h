@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
 // The kernel header's inline helpers, reached from hosted test code.  The
 // helpers share their names with the C library's, so they cannot be

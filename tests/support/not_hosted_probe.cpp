@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // Compiled with the library units' own flags: kernel code is freestanding,
 // so the compiler may assume no hosted library behind any name.  The

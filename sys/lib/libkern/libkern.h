@@ -1,5 +1,5 @@
-/* SPDX-License-Identifier: BSD-2-Clause */
-/*
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
+/* SPDX-License-Identifier: BSD-2-Clause
  * Kernel library: the character helpers and assertion support that
  * kernel code uses in place of the standard library.
  */

@@ -1,5 +1,5 @@
-// SPDX-License-Identifier: BSD-2-Clause
-/*
+// SPDX-FileCopyrightText: 2026 the libvelk developers
+/* SPDX-License-Identifier: BSD-2-Clause
  * Bounded, ASCII-only, case-insensitive comparison of two strings.
  */
 #include <lib/libkern/libkern.h>

@@ -1,5 +1,5 @@
-/* SPDX-License-Identifier: BSD-2-Clause */
-/*
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
+/* SPDX-License-Identifier: BSD-2-Clause
  * The portable scan of strncasecmp, for every architecture that has no
  * scan of its own under arch/.
  */

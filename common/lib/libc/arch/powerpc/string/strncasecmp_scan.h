@@ -1,5 +1,5 @@
-/* SPDX-License-Identifier: BSD-2-Clause */
-/*
+/* SPDX-FileCopyrightText: 2026 the libvelk developers */
+/* SPDX-License-Identifier: BSD-2-Clause
  * The scan of strncasecmp for 32-bit PowerPC, in one asm block.
  */
 #ifndef _POWERPC_STRING_STRNCASECMP_SCAN_H_
