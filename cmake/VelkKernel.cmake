@@ -150,14 +150,13 @@ function(velk_prefixed_object out_var name source)
 endfunction()
 
 # Register one routine of the library: its unit (compiled, prefixed, and
-# archived with the others), its manual pages (installed), its exported
-# symbol (velkns_<name>, which the artifact checks require and allow), and
-# its tests: GoogleTest sources for the suite, and checks for the bare-metal
-# image.  Paths are relative to the top of the tree.
-#   velk_add_routine(name SOURCE unit.cpp [MANUAL pages...] [TESTS files...]
-#                    [BAREMETAL files...])
+# archived with the others), its manual pages (installed), and its exported
+# symbol (velkns_<name>, which the artifact checks require and allow).
+# Its tests are registered where they are built, under tests/.  Paths are
+# relative to the top of the tree.
+#   velk_add_routine(name SOURCE unit.cpp [MANUAL pages...])
 function(velk_add_routine name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE" "MANUAL;TESTS;BAREMETAL")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE" "MANUAL")
   if(NOT arg_SOURCE OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velk_add_routine(${name}): SOURCE is required; "
       "unknown: ${arg_UNPARSED_ARGUMENTS}")
@@ -167,17 +166,15 @@ function(velk_add_routine name)
   set_property(GLOBAL APPEND PROPERTY VELK_OBJECTS "${object}")
   set_property(GLOBAL APPEND PROPERTY VELK_EXPORTED "${VELK_PREFIX}${name}")
   set_property(GLOBAL APPEND PROPERTY VELK_SOURCES "${arg_SOURCE}")
-  foreach(kind MANUAL TESTS BAREMETAL)
-    foreach(file IN LISTS arg_${kind})
-      set_property(GLOBAL APPEND PROPERTY VELK_${kind} "${PROJECT_SOURCE_DIR}/${file}")
-    endforeach()
+  foreach(file IN LISTS arg_MANUAL)
+    set_property(GLOBAL APPEND PROPERTY VELK_MANUAL "${PROJECT_SOURCE_DIR}/${file}")
   endforeach()
 endfunction()
 
-# What the registered routines add up to: `var` is set to the list of
-# the property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL, TESTS,
-# BAREMETAL), sorted, so that the order of the velk_add_routine calls
-# shows nowhere: not in the archive, the checks or the install.
+# What the registered routines add up to: `var` is set to the list of the
+# property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL), sorted, so that the
+# order of the velk_add_routine calls shows nowhere: not in the archive,
+# the checks or the install.
 function(velk_routines var what)
   get_property(list GLOBAL PROPERTY VELK_${what})
   list(SORT list)

@@ -20,7 +20,8 @@ set(tree "${WORK}/tree")
 set(build "${WORK}/build")
 velk_copy_tree("${SOURCE_DIR}" "${tree}")
 
-# The second routine's registration, before the first call or after the last.
+# The second routine's registration, before the first call or after the
+# last, and its bare-metal checks first or last in the image's list.
 set(list_file "${tree}/lib/libvelk/CMakeLists.txt")
 file(READ "${list_file}" body)
 string(REGEX MATCHALL "velk_add_routine\\([^)]*\\)" calls "${body}")
@@ -28,7 +29,7 @@ if(NOT calls)
   message(FATAL_ERROR "order: no velk_add_routine call in ${list_file}")
 endif()
 set(fixture "velk_add_routine(strnlen\n  SOURCE tests/order/strnlen.cpp\n"
-  "  MANUAL tests/order/velkns_strnlen.3\n  BAREMETAL tests/order/strnlen_checks.cpp)\n")
+  "  MANUAL tests/order/velkns_strnlen.3)\n")
 string(CONCAT fixture ${fixture})
 if(ORDER STREQUAL "first")
   list(GET calls 0 call)
@@ -45,6 +46,20 @@ endif()
 string(SUBSTRING "${body}" 0 ${at} before)
 string(SUBSTRING "${body}" ${at} -1 after)
 file(WRITE "${list_file}" "${before}${fixture}${after}")
+
+set(list_file "${tree}/tests/baremetal/CMakeLists.txt")
+file(READ "${list_file}" body)
+if(NOT body MATCHES "set\\(velk_baremetal_checks\n([^)]*)\\)")
+  message(FATAL_ERROR "order: no list of bare-metal checks in ${list_file}")
+endif()
+set(checks "${CMAKE_MATCH_1}")
+if(ORDER STREQUAL "first")
+  set(checks "  ../order/strnlen_checks.cpp\n${checks}")
+else()
+  set(checks "${checks}\n  ../order/strnlen_checks.cpp")
+endif()
+string(REPLACE "${CMAKE_MATCH_0}" "set(velk_baremetal_checks\n${checks})" body "${body}")
+file(WRITE "${list_file}" "${body}")
 
 set(args -S "${tree}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
   -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2 "-DVELK_PORTABLE_SCAN=${PORTABLE_SCAN}")
