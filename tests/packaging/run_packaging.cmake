@@ -23,6 +23,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
+set(VELK_STEP_OF "packaging (${MODE})")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -72,8 +73,10 @@ if(MODE STREQUAL "buildroot")
     "packaging (buildroot): a switch was ignored")
   run("build" OK said "${CMAKE_COMMAND}" --build "${build}")
   # Nothing of the tests is configured: CTest lists none, and runs nothing.
-  run("ctest -N" OK said "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N)
-  velk_expect("${said}" MATCHES "Total Tests: 0" "packaging (buildroot): the build has tests")
+  velk_listed_tests(listed "${build}")
+  if(listed)
+    message(FATAL_ERROR "packaging (buildroot): the build has tests: ${listed}")
+  endif()
   run("staged install" OK said "${CMAKE_COMMAND}" -E env "DESTDIR=${staging}"
     "${CMAKE_COMMAND}" --install "${build}")
   file(GLOB shared_objects "${staging}/usr/lib*/libvelk.so*")
