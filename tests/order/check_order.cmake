@@ -9,7 +9,7 @@
 #   -DSOURCE_DIR= -DWORK= -DORDER=first|last -DGENERATOR= -DBUILD_TYPE=
 #   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DBAREMETAL=ON|OFF
 #   -DPORTABLE_SCAN=ON|OFF (the build's VELK_PORTABLE_SCAN)
-#   -DSAME_AS= (optional) the WORK of the other order
+#   -DSAME_AS= (optional) the WORK of the other order, -DDIFFOSCOPE= with it
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
@@ -110,10 +110,9 @@ if(SAME_AS)
     list(APPEND libs lib/libvelk/libvelk.so)
   endif()
   foreach(lib IN LISTS libs)
-    file(SHA256 "${build}/${lib}" mine)
-    file(SHA256 "${SAME_AS}/build/${lib}" theirs)
-    if(NOT mine STREQUAL theirs)
-      message(FATAL_ERROR "order (${ORDER}): ${lib} differs from ${SAME_AS}'s")
+    velk_difference(differ "${build}/${lib}" "${SAME_AS}/build/${lib}")
+    if(differ)
+      message(FATAL_ERROR "order (${ORDER}): ${differ}")
     endif()
   endforeach()
   message(STATUS "order (${ORDER}): the libraries are the same bytes as ${SAME_AS}'s")

@@ -4,9 +4,10 @@
 # side, and each configuration's libraries are its own.  Release holds no
 # debugging section while Debug does, and Release is the same bytes as a
 # single-config Release build of the same tree, with Ninja and with Unix
-# Makefiles alike.
-#   -DSOURCE_DIR= -DWORK= -DCXX= -DREADELF=
+# Makefiles alike; diffoscope shows any difference.
+#   -DSOURCE_DIR= -DWORK= -DCXX= -DREADELF= -DDIFFOSCOPE=
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 function(build dir)
@@ -51,10 +52,9 @@ endforeach()
 foreach(file libvelk.a libvelk.so)
   set(multi "${WORK}/multi/lib/libvelk/Release/${file}")
   foreach(single ninja make)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-      "${multi}" "${WORK}/${single}/lib/libvelk/${file}" RESULT_VARIABLE differ)
+    velk_difference(differ "${multi}" "${WORK}/${single}/lib/libvelk/${file}")
     if(differ)
-      list(APPEND failures "Release ${file} of the multi-config tree differs from the ${single} build's")
+      list(APPEND failures "Release ${file} of the multi-config tree, against the ${single} build's: ${differ}")
     endif()
   endforeach()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files

@@ -3,11 +3,12 @@
 # cmake -P script: build the library from two copies of the tree, at two
 # different paths and with two different build folders, for the host and
 # for ppc32 in every build type, and require byte-identical libvelk.a and
-# libvelk.so.
-#   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DHOST_CXX= -DPPC32_TOOLCHAIN=
+# libvelk.so; diffoscope shows any difference.
+#   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DHOST_CXX= -DPPC32_TOOLCHAIN= -DDIFFOSCOPE=
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 set(trees "${WORK}/one/src" "${WORK}/two/somewhere/else/libvelk")
@@ -44,10 +45,9 @@ foreach(isa host ppc32)
     list(GET outputs 0 a)
     list(GET outputs 1 b)
     foreach(file libvelk.a libvelk.so)
-      execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}/${file}" "${b}/${file}"
-        RESULT_VARIABLE differ)
+      velk_difference(differ "${a}/${file}" "${b}/${file}")
       if(differ)
-        list(APPEND failures "${isa} ${type} ${file}: ${a} and ${b} differ")
+        list(APPEND failures "${isa} ${type} ${file}: ${differ}")
       else()
         file(SHA256 "${a}/${file}" sum)
         message(STATUS "${isa} ${type} ${file}: identical, sha256 ${sum}")

@@ -92,3 +92,19 @@ function(velk_targets out build)
   endforeach()
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
+
+# Set `out` to "" when the files `a` and `b` hold the same bytes, and
+# otherwise to what diffoscope (the script's DIFFOSCOPE) shows of how
+# they differ.
+#   velk_difference(text "${one}/libvelk.a" "${two}/libvelk.a")
+function(velk_difference out a b)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}" "${b}"
+    RESULT_VARIABLE differ)
+  set(text "")
+  if(differ)
+    execute_process(COMMAND "${DIFFOSCOPE}" --no-progress --max-text-report-size 20000
+      --text - "${a}" "${b}" OUTPUT_VARIABLE text ERROR_VARIABLE text)
+    set(text "${a} and ${b} differ (${DIFFOSCOPE}):\n${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
