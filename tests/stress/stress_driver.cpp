@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // A standalone driver for the fuzz target's entry point, for a target with
-// no sanitizer and no libFuzzer (ppc32 under qemu-ppc): it replays the seed
+// no sanitizer and no libFuzzer (under qemu-user): it replays the seed
 // corpus and then feeds it pseudo-random mutations of the seeds, with every
 // buffer the target allocates placed so that its last byte sits right
 // before an inaccessible page.  A read past a string faults; a wrong result

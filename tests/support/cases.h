@@ -2,8 +2,9 @@
 /* SPDX-License-Identifier: BSD-2-Clause */
 // What every harness checks velkns_strncasecmp against: the table of cases
 // that matter, the plain reference, the null-string rows, and the random
-// pairs.  Shared by the GoogleTest suite (host, qemu-ppc, qemu-s390x), the
-// bare-metal image, the fuzz target, the stress driver and the benchmark.
+// pairs.  Shared by the GoogleTest suite (the host, and every other machine
+// under its qemu-user), the bare-metal image, the fuzz target, the stress
+// driver and the benchmark.
 // Freestanding: no header of any library.
 #ifndef VELK_TESTS_CASES_H
 #define VELK_TESTS_CASES_H
