@@ -152,7 +152,8 @@ if(CONFIGURE_ERROR OR CONFIGURE_WARNING)
   endif()
   return()
 endif()
-velk_ask_targets("${build}")
+# The File API lists the targets it configures (velk_targets).
+file(WRITE "${build}/.cmake/api/v1/query/codemodel-v2" "")
 velk_step("configure" "${CMAKE_COMMAND}" ${args})
 
 # Whether the parent configured libvelk.so: its cache says.

@@ -32,25 +32,28 @@ function(velk_step what)
   endif()
 endfunction()
 
+# Set `out` to the `name` of each element of the array at `path...` of the
+# JSON text `json`.
+function(velk_json_names out json)
+  string(JSON count LENGTH "${json}" ${ARGN})
+  set(names "")
+  set(i 0)
+  while(i LESS count)
+    string(JSON name GET "${json}" ${ARGN} ${i} name)
+    list(APPEND names "${name}")
+    math(EXPR i "${i} + 1")
+  endwhile()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # Set `out` to the names of the tests CTest lists in the build folder
-# `build`, as its JSON listing gives them; further arguments are CTest's
-# selection options.
+# `build`, from its JSON listing; further arguments are CTest's selection
+# options.
 #   velk_listed_tests(names "${build}" -R "^app")
 function(velk_listed_tests out build)
   execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${build}"
-    --show-only=json-v1 ${ARGN} OUTPUT_VARIABLE json RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${VELK_STEP_OF}: CTest cannot list the tests of ${build}")
-  endif()
-  string(JSON count LENGTH "${json}" tests)
-  set(names "")
-  if(count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON name GET "${json}" tests ${i} name)
-      list(APPEND names "${name}")
-    endforeach()
-  endif()
+    --show-only=json-v1 ${ARGN} OUTPUT_VARIABLE json COMMAND_ERROR_IS_FATAL ANY)
+  velk_json_names(names "${json}" tests)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
@@ -67,29 +70,16 @@ function(velk_expect_tests build want)
   endif()
 endfunction()
 
-# The targets of a build folder, from the CMake File API: ask before the
-# build folder's first configure, read after it.
-#   velk_ask_targets("${build}")  ...configure...  velk_targets(names "${build}")
-function(velk_ask_targets build)
-  file(WRITE "${build}/.cmake/api/v1/query/codemodel-v2" "")
-endfunction()
+# Set `out` to the targets of the build folder `build`, from the File
+# API's codemodel, which an empty .cmake/api/v1/query/codemodel-v2 in it
+# asked for before its configure.
 function(velk_targets out build)
   file(GLOB index "${build}/.cmake/api/v1/reply/index-*.json")
-  if(NOT index)
-    message(FATAL_ERROR "${VELK_STEP_OF}: no File API reply in ${build}")
-  endif()
-  list(SORT index)
   list(GET index -1 index)
   file(READ "${index}" json)
   string(JSON model GET "${json}" reply codemodel-v2 jsonFile)
   file(READ "${build}/.cmake/api/v1/reply/${model}" json)
-  string(JSON count LENGTH "${json}" configurations 0 targets)
-  math(EXPR last "${count} - 1")
-  set(names "")
-  foreach(i RANGE ${last})
-    string(JSON name GET "${json}" configurations 0 targets ${i} name)
-    list(APPEND names "${name}")
-  endforeach()
+  velk_json_names(names "${json}" configurations 0 targets)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
