@@ -83,18 +83,19 @@ function(velk_targets out build)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
-# Set `out` to "" when the files `a` and `b` hold the same bytes, and
-# otherwise to what diffoscope (the script's DIFFOSCOPE) shows of how
-# they differ.
-#   velk_difference(text "${one}/libvelk.a" "${two}/libvelk.a")
+# Set `out` to "" when the files `a` and `b` hold the same bytes; otherwise
+# print what diffoscope (the script's DIFFOSCOPE) shows of how they
+# differ, and set `out` to a line that says so.
+#   velk_difference(differ "${one}/libvelk.a" "${two}/libvelk.a")
 function(velk_difference out a b)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${a}" "${b}"
     RESULT_VARIABLE differ)
   set(text "")
   if(differ)
     execute_process(COMMAND "${DIFFOSCOPE}" --no-progress --max-text-report-size 20000
-      --text - "${a}" "${b}" OUTPUT_VARIABLE text ERROR_VARIABLE text)
-    set(text "${a} and ${b} differ (${DIFFOSCOPE}):\n${text}")
+      --text - "${a}" "${b}" OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    message("${report}")
+    set(text "${a} and ${b} differ (${DIFFOSCOPE}'s report above)")
   endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
