@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: BSD-2-Clause
+add_subdirectory(third_party/libvelk)
+target_link_libraries(app PRIVATE velk::velk)
