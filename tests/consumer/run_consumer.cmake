@@ -97,10 +97,13 @@ if(MODE STREQUAL "package")
   endforeach()
 
   list(APPEND args "-DCMAKE_PREFIX_PATH=${prefix}")
-  if(TOOLCHAIN)
-    # A cross build finds packages only below its roots, which a toolchain
-    # file may set: the docs name the package's folder.
+  if(PACKAGE_TOOLCHAIN)
+    # A cross build finds packages only below its roots, which this
+    # toolchain file sets: the docs name the package's folder.
     list(APPEND args "-Dvelk_DIR=${prefix}/lib/cmake/velk")
+  elseif(TOOLCHAIN)
+    # The tree's toolchain files add to the roots: the prefix becomes one.
+    list(APPEND args "-DCMAKE_FIND_ROOT_PATH=${prefix}")
   endif()
   file(GLOB pcdirs "${prefix}/lib*/pkgconfig" "${prefix}/lib/*/pkgconfig")
   list(JOIN pcdirs ":" pcpath)

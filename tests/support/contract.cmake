@@ -80,17 +80,12 @@ function(velk_contract_lines source)
   set(VELK_CONTRACT_LINE_S2 ${s2} PARENT_SCOPE)
 endfunction()
 
-# What a reporter that prints its format prints for the check of s1.
+# What a reporter that prints its format prints for the check of s1: the
+# format's three strings and its int, in the order the page gives them.
 function(velk_contract_report out)
-  string(REPLACE "%d" "${VELK_CONTRACT_LINE_S1}" text "${VELK_CONTRACT_FORMAT}")
-  foreach(arg IN ITEMS "${VELK_CONTRACT_QUALIFIER}" "${VELK_CONTRACT_CHECK_S1}"
-      "${VELK_CONTRACT_FILE}")
-    string(FIND "${text}" "%s" at)
-    string(SUBSTRING "${text}" 0 ${at} before)
-    math(EXPR at "${at} + 2")
-    string(SUBSTRING "${text}" ${at} -1 after)
-    set(text "${before}${arg}${after}")
-  endforeach()
+  string(REGEX REPLACE "^(.*)%s(.*)%s(.*)%s(.*)%d(.*)$"
+    "\\1${VELK_CONTRACT_QUALIFIER}\\2${VELK_CONTRACT_CHECK_S1}\\3${VELK_CONTRACT_FILE}\\4${VELK_CONTRACT_LINE_S1}\\5"
+    text "${VELK_CONTRACT_FORMAT}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
