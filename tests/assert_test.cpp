@@ -51,15 +51,20 @@ TEST(Assert, ReportArgumentsAreExact) {
   // exactly one blank.
   ASSERT_EQ(std::strlen(velk_contract::kFormat), 51u);
   EXPECT_EQ(velk_contract::kFormat[50], ' ');
+  // Embedders parse these texts: a change to one, a tidied check
+  // included, breaks them, and must come with the pages' and the major
+  // version's.
+  const std::string why = std::string("the reporter's contract, as ") + velk_contract::kPages +
+                          " state it (and the routine must pass it as they do)";
   for (const AssertReport &r : reports) {
-    EXPECT_EQ(r.format, velk_contract::kFormat);
-    EXPECT_EQ(r.qualifier, velk_contract::kQualifier);
-    EXPECT_EQ(r.file, velk_contract::kFile);
+    EXPECT_EQ(r.format, velk_contract::kFormat) << why;
+    EXPECT_EQ(r.qualifier, velk_contract::kQualifier) << why;
+    EXPECT_EQ(r.file, velk_contract::kFile) << why;
   }
   EXPECT_LT(velk_contract::kLineS1, velk_contract::kLineS2);
-  EXPECT_EQ(reports[0].expression, velk_contract::kCheckS1);
+  EXPECT_EQ(reports[0].expression, velk_contract::kCheckS1) << why;
   EXPECT_EQ(reports[0].line, velk_contract::kLineS1);
-  EXPECT_EQ(reports[1].expression, velk_contract::kCheckS2);
+  EXPECT_EQ(reports[1].expression, velk_contract::kCheckS2) << why;
   EXPECT_EQ(reports[1].line, velk_contract::kLineS2);
 }
 

@@ -50,15 +50,11 @@ extern "C" {
 VELK_API int velkns_strncasecmp(const char *s1, const char *s2, size_t n);
 
 /*
- * Supplied by the embedding program.  Called once per failed check, as
- *   velkns_kern_assert(fmt, qualifier, expression, file, line)
- * with fmt      "kernel %sassertion \"%s\" failed: file \"%s\", line %d ",
- *      qualifier "" (const char *),
- *      expression the text of the check, e.g. "s1 != ((void *)0)",
- *      file     the source path relative to the libvelk tree,
- *      line     the line of the check in that file (int).
- * It may print, log, stop the system or simply return; the library reads
- * nothing it returns and carries on safely if it does return.
+ * Supplied by the embedding program, and called once per failed check.
+ * Its arguments (a printf-style format and what fills it) are given in
+ * velkns_kern_assert(3), the texts each routine passes in that routine's
+ * page.  It may print, log, stop the system or simply return; the library
+ * reads nothing it returns and carries on safely if it does return.
  */
 VELK_API void velkns_kern_assert(const char *fmt, ...)
 #if defined(__GNUC__)

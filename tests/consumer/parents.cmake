@@ -23,6 +23,11 @@ function(velk_parent name)
   if(CMAKE_C_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
     list(APPEND extra "-DC_TARGET=${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
   endif()
+  # A package parent of the GCC ppc32 build uses a toolchain file of the
+  # usual form, which sets CMAKE_FIND_ROOT_PATH (examples/).
+  if(CMAKE_TOOLCHAIN_FILE MATCHES "/cmake/toolchain-ppc32\\.cmake$")
+    list(APPEND extra "-DPACKAGE_TOOLCHAIN=${PROJECT_SOURCE_DIR}/examples/toolchain-ppc32.cmake")
+  endif()
   # What libvelk registered: the units to find in the parent's build and
   # the pages to find in an installed prefix.
   velk_routines(routines NAMES)
@@ -45,6 +50,9 @@ function(velk_parent name)
 endfunction()
 
 set(here "${CMAKE_CURRENT_SOURCE_DIR}/consumer")
+# A kernel's flags reach the parent as the docs give them: the initial
+# cache of examples/kernel-flags.cmake, with KERNEL_FLAGS.
+set(kernel_cache -C "${PROJECT_SOURCE_DIR}/examples/kernel-flags.cmake")
 
 # The installed prefix, used by a project of its own, as users use it; and
 # the tree itself, vendored by a parent in the two usual ways.
@@ -86,15 +94,15 @@ if(VELK_ISA STREQUAL "x86_64")
   # its ISA is tested with another ABI: x32 (configured only: no x32 C
   # library is installed to link with) is x86-64 code with 4-byte pointers.
   velk_parent(consumer.untested-machine MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=-mx32" "-DCMAKE_CXX_FLAGS=-mx32" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    ARGS "-DKERNEL_FLAGS=-mx32" ${kernel_cache}
     WARNING "libvelk: building for x86_64, little-endian, 4-byte pointers, x32, a machine libvelk is not tested on")
   # An x86-64 kernel's flags: its code model cannot be PIC, so the units
   # take the small PIC model after them; the archive goes into an image
   # linked at -2 GiB.
   set(kernel_flags "-mcmodel=kernel -mno-red-zone -fno-pie -mgeneral-regs-only")
   velk_parent(consumer.kernel-x86_64 MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=${kernel_flags}" "-DCMAKE_CXX_FLAGS=${kernel_flags}"
-         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    ARGS "-DKERNEL_FLAGS=${kernel_flags}" ${kernel_cache}
+         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON
     WANT_TESTS kernel_image_address)
   # Names the compiler makes the units call in the kernel's own runtime,
   # which keep their spelling: trace-pc coverage, and GCC's return thunk
@@ -104,8 +112,8 @@ if(VELK_ISA STREQUAL "x86_64")
     string(APPEND thunk_flags " -mfunction-return=thunk-extern")
   endif()
   velk_parent(consumer.kernel-runtime MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=${thunk_flags}" "-DCMAKE_CXX_FLAGS=${thunk_flags}"
-         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    ARGS "-DKERNEL_FLAGS=${thunk_flags}" ${kernel_cache}
+         -DCONSUMER_PROGRAMS=OFF -DCONSUMER_KERNEL_IMAGE=ON
     WANT_TESTS kernel_image_address)
   # A parent built with the sanitizers, programs and all: the units call
   # the sanitizer runtime by its own names.
@@ -118,18 +126,22 @@ elseif(VELK_ISA STREQUAL "arm")
   # The armhf compiler told to build for soft-float calls makes code for
   # armel, a machine of its own that the suite does not run on.
   velk_parent(consumer.untested-machine MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=-mfloat-abi=soft" "-DCMAKE_CXX_FLAGS=-mfloat-abi=soft"
-         -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+    ARGS "-DKERNEL_FLAGS=-mfloat-abi=soft" ${kernel_cache}
     WARNING "libvelk: building for arm, little-endian, 4-byte pointers, eabi, a machine libvelk is not tested on")
+elseif(VELK_ISA STREQUAL "mips")
+  # A soft-float kernel's flags make o32 soft-float code, which the suite
+  # does not run.
+  velk_parent(consumer.untested-machine MODE subdirectory
+    ARGS "-DKERNEL_FLAGS=-msoft-float" ${kernel_cache}
+    WARNING "libvelk: building for mips, big-endian, 4-byte pointers, o32 soft-float, a machine libvelk is not tested on")
 elseif(VELK_ISA STREQUAL "riscv64")
   # A soft-float kernel (lp64, no F or D extension) on a machine whose
   # toolchain defaults to the double-float ABI: libvelk.a takes the
   # parent's float ABI, links into the kernel and runs there.
   set(soft_float "-march=rv64imac -mabi=lp64")
   velk_parent(consumer.soft-float-kernel MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=${soft_float}" "-DCMAKE_CXX_FLAGS=${soft_float}"
+    ARGS "-DKERNEL_FLAGS=${soft_float}" ${kernel_cache}
          -DCONSUMER_PROGRAMS=OFF -DCONSUMER_SOFT_FLOAT_KERNEL=ON
-         -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
     WANT_TESTS kernel_soft_float kernel_soft_float_abi)
 elseif(VELK_ISA STREQUAL "ppc32")
   # A parent whose own code uses small data (GCC's: clang has no small data
@@ -150,12 +162,12 @@ elseif(VELK_ISA STREQUAL "ppc32")
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
   # Its toolchain has this build's compiler.
-  set(generic toolchain-generic-e500mc.cmake)
+  set(generic "${PROJECT_SOURCE_DIR}/examples/toolchain-e500mc.cmake")
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(generic toolchain-generic-e500mc-clang.cmake)
+    set(generic "${here}/toolchain-e500mc-clang.cmake")
   endif()
   velk_parent(consumer.generic-e500mc MODE subdirectory
-    ARGS "-DCMAKE_TOOLCHAIN_FILE=${here}/${generic}"
+    ARGS "-DCMAKE_TOOLCHAIN_FILE=${generic}"
          -DCMAKE_BUILD_TYPE=MinSizeRel -DCONSUMER_PROGRAMS=OFF
          -DVELK_BUILD_BAREMETAL=ON -DVELK_BAREMETAL_CORES=e500mc
     WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
@@ -196,7 +208,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VELK_PORTABLE_SCAN)
       velk_packaging(${name} buildroot -DSYSTEM_NAME=Linux -DSYSTEM_PROCESSOR=powerpc
         -DSHARED=${shared} "-DEMULATOR=${emulator}")
     endforeach()
-    velk_packaging(packaging.meson-cross meson "-DEMULATOR=${emulator}"
-      -DMESON_CPU_FAMILY=ppc -DMESON_ENDIAN=big)
+    velk_packaging(packaging.meson-cross meson "-DEMULATOR=${emulator}")
   endif()
 endif()

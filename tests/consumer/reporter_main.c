@@ -1,7 +1,7 @@
 /* SPDX-FileCopyrightText: 2026 the libvelk developers */
 /* SPDX-License-Identifier: BSD-2-Clause */
-/* Drives the docs' reporter: one null string, one report, which the test
- * reads from standard error.  Once the reporter has returned, the null
+/* Drives a reporter of velkns_kern_assert(3): one null string, one report,
+ * which the test reads from standard error.  Once the reporter has returned, the null
  * string must sort first. */
 #include <velk/velk.h>
 

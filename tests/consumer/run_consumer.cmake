@@ -8,10 +8,10 @@
 #                 the parent configures only the library, with no test,
 #                 benchmark or install rule of libvelk's and no GoogleTest
 #                 or Google Benchmark
-# The parent's commands are the docs' own blocks (tests/support/doc_blocks.cmake):
-# the install line, the find_package, add_subdirectory or FetchContent
-# block that brings libvelk in and links app, the pkg-config lines and the
-# reporter; a changed block changes what this runs.
+# The parent's commands are the docs' own examples (examples/): the install
+# line, the find_package, add_subdirectory or FetchContent file that brings
+# libvelk in and links app, and the pkg-config lines; its reporters are the
+# examples of velkns_kern_assert(3).  A changed example changes what this runs.
 # A parent may bring its own flags and toolchain (PARENT_ARGS, configure
 # arguments after the default ones, so that they win), may be expected to
 # stop at configure (CONFIGURE_ERROR, a regex over its output), and may turn
@@ -28,24 +28,34 @@
 #   sources the parent builds) -DWANT_TESTS=a;b (optional: the names of
 #   the parent's tests, in place of its programs' tests)
 #   -DEMULATOR= (optional) what runs the target's programs
+#   -DPACKAGE_TOOLCHAIN= (optional) the toolchain file of a package parent,
+#   in place of TOOLCHAIN
 #   -DARTIFACT_EXPECT=  what check_artifact.cmake expects (tests/CMakeLists.txt)
 #   -DROUTINES=a;b -DPAGES=a.3;b.3  the registered routines and manual pages
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/examples.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
 
 set(VELK_STEP_OF "consumer (${MODE})")
 
 file(REMOVE_RECURSE "${WORK}")
-# The parent project, a copy, into which its velk.cmake and reporter.c
-# are written from the docs.
+# The parent project, a copy, into which its velk.cmake and reporters are
+# written from the examples; what the reporters must print is the contract.
 set(parent "${WORK}/parent")
 file(COPY "${CONSUMER_SOURCE}/" DESTINATION "${parent}")
-velk_doc_block(reporter reporter SOURCE_DIR "${SOURCE_DIR}")
-file(WRITE "${parent}/reporter.c" "${reporter}")
+velk_page_examples("${SOURCE_DIR}" "${VELK_CONTRACT_REPORTER_PAGE}" "${parent}"
+  reporter.c reporter_va.c)
+velk_contract_read("${SOURCE_DIR}")
+velk_contract_report(report)
+file(WRITE "${parent}/report.txt" "${report}")
 set(build "${WORK}/build")
 set(args -S "${parent}" -B "${build}" -G "${GENERATOR}" "-DVELK_CONSUME=${MODE}")
+if(MODE STREQUAL "package" AND PACKAGE_TOOLCHAIN)
+  set(TOOLCHAIN "${PACKAGE_TOOLCHAIN}")
+  list(APPEND args -DCONSUMER_PKGCONFIG_MODULE=OFF)
+endif()
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
 elseif(NOT PARENT_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
@@ -53,17 +63,21 @@ elseif(NOT PARENT_ARGS MATCHES "CMAKE_TOOLCHAIN_FILE=")
 endif()
 
 if(MODE STREQUAL "package")
+  # The docs' install line, with this build where it names the build, into
+  # a staging folder.
   set(staged "${WORK}/staged")
   set(prefix "${WORK}/moved/prefix")
   if(TOOLCHAIN)
-    velk_doc_run(install-cross SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}"
-      REPLACE build/ppc32 "${BUILD_DIR}" /opt/velk-ppc32 "${staged}")
+    velk_run_example(examples/install-cross.sh SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}/install"
+      LINKS "build/ppc32=${BUILD_DIR}" ENV "DESTDIR=${staged}")
+    set(installed "${staged}/opt/velk-ppc32")
   else()
-    velk_doc_run(install SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}"
-      REPLACE build/host "${BUILD_DIR}" /opt/velk "${staged}")
+    velk_run_example(examples/install.sh SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}/install"
+      LINKS "build=${BUILD_DIR}" ENV "DESTDIR=${staged}")
+    set(installed "${staged}/opt/velk")
   endif()
   file(MAKE_DIRECTORY "${WORK}/moved")
-  file(RENAME "${staged}" "${prefix}")
+  file(RENAME "${installed}" "${prefix}")
 
   # No text file under the prefix may name the staging, build or source tree.
   file(GLOB_RECURSE texts "${prefix}/*.cmake" "${prefix}/*.pc" "${prefix}/*.h"
@@ -84,8 +98,12 @@ if(MODE STREQUAL "package")
   endforeach()
 
   list(APPEND args "-DCMAKE_PREFIX_PATH=${prefix}")
-  if(TOOLCHAIN)
-    # A cross build finds packages only below its roots: add the prefix.
+  if(PACKAGE_TOOLCHAIN)
+    # A cross build finds packages only below its roots, which this
+    # toolchain file sets: the docs name the package's folder.
+    list(APPEND args "-Dvelk_DIR=${prefix}/lib/cmake/velk")
+  elseif(TOOLCHAIN)
+    # The tree's toolchain files add to the roots: the prefix becomes one.
     list(APPEND args "-DCMAKE_FIND_ROOT_PATH=${prefix}")
   endif()
   file(GLOB pcdirs "${prefix}/lib*/pkgconfig" "${prefix}/lib/*/pkgconfig")
@@ -93,7 +111,7 @@ if(MODE STREQUAL "package")
   set(ENV{PKG_CONFIG_PATH} "${pcpath}")
   # Only the prefix's own .pc files: a cross build must not see the host's.
   set(ENV{PKG_CONFIG_LIBDIR} "${pcpath}")
-  velk_doc_block(velk find-package SOURCE_DIR "${SOURCE_DIR}")
+  set(example find_package)
 elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
   # Where the docs' add_subdirectory line has it.
   set(tree "${parent}/third_party/libvelk")
@@ -102,7 +120,7 @@ elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
   list(APPEND args
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
   if(MODE STREQUAL "subdirectory")
-    velk_doc_block(velk add-subdirectory SOURCE_DIR "${SOURCE_DIR}")
+    set(example add_subdirectory)
   endif()
   if(MODE STREQUAL "fetchcontent")
     # A repository and a full commit hash, as the README tells users to
@@ -116,8 +134,8 @@ elseif(MODE STREQUAL "subdirectory" OR MODE STREQUAL "fetchcontent")
     if(NOT rc EQUAL 0 OR NOT commit MATCHES "^[0-9a-f]+$")
       message(FATAL_ERROR "consumer (${MODE}): no commit in ${tree}")
     endif()
-    velk_doc_block(velk fetchcontent SOURCE_DIR "${SOURCE_DIR}"
-      REPLACE "<your libvelk repository>" "${tree}" "<a full commit hash>" "${commit}")
+    set(example fetchcontent)
+    list(APPEND args "-DVELK_REPOSITORY=${tree}" "-DVELK_COMMIT=${commit}")
   endif()
   if(VELK_TESTS)
     list(APPEND args -DVELK_BUILD_TESTS=ON "-DCONSUMER_GTEST_SOURCE=${GTEST_SOURCE}")
@@ -126,7 +144,7 @@ else()
   message(FATAL_ERROR "consumer: unknown MODE '${MODE}'")
 endif()
 
-file(WRITE "${parent}/velk.cmake" "${velk}")
+file(COPY_FILE "${SOURCE_DIR}/examples/${example}.cmake" "${parent}/velk.cmake")
 list(APPEND args -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ${PARENT_ARGS})
 # A parent that only configures: it must stop with CONFIGURE_ERROR, or go
 # on with CONFIGURE_WARNING, and then nothing is built.
@@ -204,24 +222,15 @@ if(MODE STREQUAL "package")
   if(NOT rc EQUAL 0 OR NOT flags MATCHES "/libvelk\\.a")
     message(FATAL_ERROR "consumer: pkg-config velk-static gives '${flags}'")
   endif()
-  # The docs' plain command lines, with `cc` the target's C compiler, and
-  # each program they link run.
-  set(cc_blocks BLOCKS pkg-config-static pkg-config)
-  list(REMOVE_AT cc_blocks 0)
-  foreach(block IN LISTS cc_blocks)
-    set(dir "${WORK}/${block}")
-    file(MAKE_DIRECTORY "${dir}")
-    file(COPY_FILE "${CONSUMER_SOURCE}/main.c" "${dir}/app.c")
-    velk_doc_run(${block} SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}" CC "${C}" ${C_TARGET}
-      REPLACE /opt/velk "${prefix}")
-    file(GLOB programs "${dir}/app*")
-    list(REMOVE_ITEM programs "${dir}/app.c")
-    if(NOT programs)
-      message(FATAL_ERROR "consumer: the block '${block}' linked no program")
-    endif()
-    foreach(program IN LISTS programs)
-      velk_step("${program}, linked by the block '${block}'" ${EMULATOR} "${program}")
-    endforeach()
+  # The docs' pkg-config lines, with CC the target's C compiler, and each
+  # program they link run, libvelk.so found by the rpath they give it.
+  set(dir "${WORK}/pkg-config")
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${CONSUMER_SOURCE}/main.c" "${dir}/app.c")
+  velk_run_example(examples/pkg-config.sh SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}"
+    ENV "CC=${C} ${C_TARGET}")
+  foreach(program app app-shared)
+    velk_step("${program}, linked by examples/pkg-config.sh" ${EMULATOR} "${dir}/${program}")
   endforeach()
 endif()
 
@@ -270,11 +279,11 @@ else()
   if(WANT_TESTS)
     set(want_tests ${WANT_TESTS})
   else()
-    set(want_tests consumer_c app reporter)
+    set(want_tests consumer_c app reporter reporter_va)
     if(shared)
       list(APPEND want_tests app_shared)
     endif()
-    if(MODE STREQUAL "package")
+    if(MODE STREQUAL "package" AND NOT PACKAGE_TOOLCHAIN)
       list(APPEND want_tests consumer_pkgconfig)
     endif()
   endif()

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: build libvelk as a kernel built by make does, by the
-# Makefile of docs/embedding.md (the block make-recipe), in a copy of the
+# Makefile that docs/embedding.md shows (examples/make/Makefile), in a copy of the
 # tree, with this preset's tools and flags.  Its `make check` must pass,
 # its compile line must carry the flags the CMake build gives a unit, and
 # each prefixed object must be byte for byte the CMake build's.
@@ -9,14 +9,12 @@
 #   -DKERNEL_CXXFLAGS= -DOBJECTS=a.o;b.o (the CMake build's prefixed objects)
 #   -DFLAGS=file (the CMake build's compile options of a unit, a list)
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 set(kernel "${WORK}/kernel")
 velk_copy_tree("${SOURCE_DIR}" "${kernel}/libvelk")
-velk_doc_block(makefile make-recipe SOURCE_DIR "${SOURCE_DIR}")
-file(WRITE "${kernel}/Makefile" "${makefile}")
+file(COPY_FILE "${SOURCE_DIR}/examples/make/Makefile" "${kernel}/Makefile")
 
 execute_process(COMMAND make "VELK_ISA=${ISA}" "CXX=${CXX}" "NM=${NM}" "OBJCOPY=${OBJCOPY}"
     "AR=${AR}" "READELF=${READELF}" "OBJDUMP=${OBJDUMP}" "KERNEL_CXXFLAGS=${KERNEL_CXXFLAGS}" libvelk.a check

@@ -4,12 +4,13 @@
 # this folder, built only here) registered before strncasecmp
 # (ORDER=first) or after it (ORDER=last), configured like the build that
 # runs this, must pass the artifact, manual, consumer and bare-metal checks
-# with both routines in them; with SAME_AS, its libraries must be byte for
+# with it among the routines; with SAME_AS, its libraries must be byte for
 # byte those of the copy built there.
 #   -DSOURCE_DIR= -DWORK= -DORDER=first|last -DGENERATOR= -DBUILD_TYPE=
 #   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DBAREMETAL=ON|OFF
 #   -DPORTABLE_SCAN=ON|OFF (the build's VELK_PORTABLE_SCAN)
 #   -DSAME_AS= (optional) the WORK of the other order, -DDIFFOSCOPE= with it
+#   -DROUTINES=a;b the tree's own exported routines
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
@@ -70,12 +71,15 @@ else()
 endif()
 velk_step("configure" "${CMAKE_COMMAND}" ${args})
 
-# Both routines are registered.
+# The fixture is registered beside the tree's own routines, whichever
+# they are.
+set(want ${ROUTINES} velkns_strnlen)
+list(SORT want)
 include("${build}/tests/artifact_expect.cmake")
 set(exported ${EXPORTED})
 list(SORT exported)
-if(NOT exported STREQUAL "velkns_strncasecmp;velkns_strnlen")
-  message(FATAL_ERROR "order (${ORDER}): the checks expect [${EXPORTED}]")
+if(NOT exported STREQUAL want)
+  message(FATAL_ERROR "order (${ORDER}): the checks expect [${EXPORTED}], want [${want}]")
 endif()
 
 set(targets velk)

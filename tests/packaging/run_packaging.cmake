@@ -2,44 +2,42 @@
 # SPDX-License-Identifier: BSD-2-Clause
 # cmake -P script: libvelk built and used the way distributions and
 # firmware build systems do it (MODE):
-#   buildroot  libvelk at top level with the compilers from CC and CXX, no
-#              toolchain file, CMAKE_SYSTEM_NAME and CMAKE_SYSTEM_PROCESSOR,
-#              -DBUILD_TESTING=OFF, BUILD_SHARED_LIBS=SHARED, staged with
-#              DESTDIR; then tests/consumer/ uses the staged package through
-#              PKG_CONFIG_SYSROOT_DIR and PKG_CONFIG_LIBDIR, and through
-#              CMAKE_FIND_ROOT_PATH.  First, the same configure with the tests
-#              left on must stop with one message naming the missing
-#              emulator and -DBUILD_TESTING=OFF.
-#   meson      tests/consumer/meson.build, dependency('velk') by pkg-config,
-#              over this build installed to a prefix; with a cross file when
-#              this build is a cross build (EMULATOR runs its programs)
+#   buildroot  examples/buildroot.sh as the docs show it, BUILD_SHARED_LIBS
+#              set to SHARED: libvelk at top level with the compilers from
+#              CC and CXX, no toolchain file, the system by name, staged
+#              with DESTDIR; then tests/consumer/ (its app) configured and
+#              built on the staged package through PKG_CONFIG_SYSROOT_DIR,
+#              PKG_CONFIG_LIBDIR and CMAKE_FIND_ROOT_PATH, and its tests run.
+#              First, that configure with the tests left on must stop with
+#              one message naming the missing emulator and -DBUILD_TESTING=OFF.
+#   meson      tests/consumer/meson.build, dependency('velk') by pkg-config
+#              and by CMake, over this build installed to a prefix; a cross
+#              build (EMULATOR runs its programs) with examples/meson-ppc32.ini
+#              and a file of its own for the prefix
 #   missing    libvelk at top level with the tests and the benchmark on but
 #              neither GoogleTest nor Google Benchmark to be found: configure
 #              stops with one message naming both and the switches, and with
 #              -DBUILD_TESTING=OFF it configures
 #   -DMODE= -DSOURCE_DIR= -DBUILD_DIR= -DWORK= -DGENERATOR= -DC= -DCXX=
 #   -DSYSTEM_NAME= -DSYSTEM_PROCESSOR= -DSHARED=ON|OFF -DEMULATOR=a;b
-#   -DMESON_CPU_FAMILY= -DMESON_ENDIAN=
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/expect.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../support/doc_blocks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/examples.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/contract.cmake")
 set(VELK_STEP_OF "packaging (${MODE})")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The consumer project, completed as run_consumer.cmake completes it: the
-# docs' find_package block and their reporter.
-set(consumer "${WORK}/parent")
+# docs' find_package example and the reporters of velkns_kern_assert(3).
+set(consumer "${WORK}/app")
 file(COPY "${SOURCE_DIR}/tests/consumer/" DESTINATION "${consumer}")
-velk_doc_block(reporter reporter SOURCE_DIR "${SOURCE_DIR}")
-file(WRITE "${consumer}/reporter.c" "${reporter}")
-velk_doc_block(velk find-package SOURCE_DIR "${SOURCE_DIR}")
-if(DEFINED SHARED AND NOT SHARED)
-  # A static-only package has no velk::velk_shared: its second program
-  # links the archive too.
-  string(REPLACE "velk::velk_shared" "velk::velk" velk "${velk}")
-endif()
-file(WRITE "${consumer}/velk.cmake" "${velk}")
+velk_page_examples("${SOURCE_DIR}" "${VELK_CONTRACT_REPORTER_PAGE}" "${consumer}"
+  reporter.c reporter_va.c)
+file(COPY_FILE "${SOURCE_DIR}/examples/find_package.cmake" "${consumer}/velk.cmake")
+velk_contract_read("${SOURCE_DIR}")
+velk_contract_report(report)
+file(WRITE "${consumer}/report.txt" "${report}")
 
 # Run a command, echo what it said, and stop unless it ended as wanted.
 function(run what want out)
@@ -68,17 +66,20 @@ if(MODE STREQUAL "buildroot")
   velk_expect("${said}" MATCHES "libvelk: the tests or the benchmark are on, but this is missing: - an emulator .*configure with -DBUILD_TESTING=OFF"
     "packaging (buildroot): configure did not name the emulator and -DBUILD_TESTING=OFF")
 
-  run("configure" OK said ${env} "${CMAKE_COMMAND}" -B "${build}" ${args} -DBUILD_TESTING=OFF)
+  # The example, in a folder with libvelk's tree and the app beside it.
+  file(CREATE_LINK "${SOURCE_DIR}" "${WORK}/libvelk" SYMBOLIC)
+  velk_run_example(examples/buildroot.sh SOURCE_DIR "${SOURCE_DIR}" DIR "${WORK}"
+    ENV "STAGING=${staging}" "BUILD_SHARED_LIBS=${SHARED}" OUTPUT said)
+  string(REGEX REPLACE "[ \n]+" " " said "${said}")
   velk_expect("${said}" NOT_MATCHES "not used by the project"
     "packaging (buildroot): a switch was ignored")
-  run("build" OK said "${CMAKE_COMMAND}" --build "${build}")
+  velk_expect("${said}" MATCHES " -I${staging}/[^ ]* -L${staging}/[^ ]* -lvelk "
+    "packaging (buildroot): pkg-config velk gives no path below the staging")
   # Nothing of the tests is configured: CTest lists none, and runs nothing.
   velk_listed_tests(listed "${build}")
   if(listed)
     message(FATAL_ERROR "packaging (buildroot): the build has tests: ${listed}")
   endif()
-  run("staged install" OK said "${CMAKE_COMMAND}" -E env "DESTDIR=${staging}"
-    "${CMAKE_COMMAND}" --install "${build}")
   file(GLOB shared_objects "${staging}/usr/lib*/libvelk.so*")
   if(SHARED AND NOT shared_objects)
     message(FATAL_ERROR "packaging (buildroot): BUILD_SHARED_LIBS=ON staged no libvelk.so")
@@ -93,22 +94,18 @@ if(MODE STREQUAL "buildroot")
     message(FATAL_ERROR "packaging (buildroot): a static-only package names velk::velk_shared")
   endif()
 
-  # The consumer, as the next package in the same build: pkg-config reads
-  # only the staging's .pc files, and CMake finds packages only below it.
+  # The app's tests run the target's programs: the emulator comes in with
+  # a second configure of its build, which sees the staging's .pc files
+  # only, as the example's did.
   file(GLOB pcdir "${staging}/usr/lib*/pkgconfig")
   set(ENV{PKG_CONFIG_SYSROOT_DIR} "${staging}")
   set(ENV{PKG_CONFIG_LIBDIR} "${pcdir}")
   unset(ENV{PKG_CONFIG_PATH})
-  set(cbuild "${WORK}/consumer")
-  # Whatever runs the target's programs: the consumer's tests run them.
-  file(WRITE "${WORK}/emulator.cmake"
+  set(cbuild "${WORK}/app-build")
+  file(WRITE "${WORK}/tests.cmake"
     "set(CMAKE_CROSSCOMPILING_EMULATOR \"${EMULATOR}\" CACHE STRING \"\")\n")
-  run("consumer configure" OK said ${env} "${CMAKE_COMMAND}" -S "${consumer}" -B "${cbuild}"
-    -G "${GENERATOR}" "-DCMAKE_SYSTEM_NAME=${SYSTEM_NAME}"
-    "-DCMAKE_SYSTEM_PROCESSOR=${SYSTEM_PROCESSOR}" -DVELK_CONSUME=package
-    "-DCMAKE_FIND_ROOT_PATH=${staging}" -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
-    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY
-    -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -C "${WORK}/emulator.cmake")
+  run("app configure, for its tests" OK said "${CMAKE_COMMAND}" -C "${WORK}/tests.cmake"
+    "${cbuild}")
   # Both ways found the staged package, and nothing else.
   file(STRINGS "${cbuild}/CMakeCache.txt" found REGEX "^(velk_DIR|VELK_LDFLAGS):")
   velk_expect("${found}" MATCHES "velk_DIR:PATH=${staging}/usr/lib/cmake/velk"
@@ -136,41 +133,27 @@ elseif(MODE STREQUAL "meson")
   file(GLOB pcdir "${prefix}/lib*/pkgconfig")
   set(setup "${MESON}" setup "${WORK}/build" "${consumer}")
   if(EMULATOR)
-    # Meson's cross file: the target's compilers, their pkg-config
-    # folder, and the emulator that runs the tests.
-    set(wrapper "")
-    foreach(word IN LISTS EMULATOR)
-      list(APPEND wrapper "'${word}'")
-    endforeach()
-    list(JOIN wrapper ", " wrapper)
-    file(WRITE "${WORK}/cross.ini" "[binaries]
-c = '${C}'
-cpp = '${CXX}'
-pkgconfig = 'pkg-config'
-exe_wrapper = [${wrapper}]
-
-[properties]
-pkg_config_libdir = '${pcdir}'
-
-[host_machine]
-system = 'linux'
-cpu_family = '${MESON_CPU_FAMILY}'
-cpu = '${MESON_CPU_FAMILY}'
-endian = '${MESON_ENDIAN}'
-")
-    list(APPEND setup --cross-file "${WORK}/cross.ini")
+    # The docs' cross file, and a second one that puts the prefix in place
+    # of the one it names (a later file wins).
+    file(WRITE "${WORK}/prefix.ini" "[built-in options]\ncmake_prefix_path = '${prefix}'\n\n"
+      "[properties]\npkg_config_libdir = '${pcdir}'\n")
+    list(APPEND setup --cross-file "${SOURCE_DIR}/examples/meson-ppc32.ini"
+      --cross-file "${WORK}/prefix.ini")
   else()
     set(ENV{CC} "${C}")
     set(ENV{CXX} "${CXX}")
     set(ENV{PKG_CONFIG_LIBDIR} "${pcdir}")
+    list(APPEND setup "-Dcmake_prefix_path=${prefix}")
   endif()
   unset(ENV{PKG_CONFIG_PATH})
   run("meson setup" OK said ${setup})
   velk_expect("${said}" MATCHES "Run-time dependency velk found: YES"
     "packaging (meson): dependency('velk') was not found by pkg-config")
+  velk_expect("${said}" MATCHES "Run-time dependency velk \\(modules: velk::velk\\) found: YES"
+    "packaging (meson): dependency('velk', method: 'cmake') was not found")
   run("meson compile" OK said "${MESON}" compile -C "${WORK}/build")
   run("meson test" OK said "${MESON}" test -C "${WORK}/build" --print-errorlogs)
-  velk_expect("${said}" MATCHES "Ok: +2 " "packaging (meson): want both programs to pass")
+  velk_expect("${said}" MATCHES "Ok: +3 " "packaging (meson): want the three programs to pass")
 
 elseif(MODE STREQUAL "missing")
   set(args -S "${SOURCE_DIR}" -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX}"

@@ -59,10 +59,12 @@ extern "C" LIBKERN_EXPORT void kern_assert(const char *, ...)
 
 /*
  * Report a broken precondition and carry on: the reporter decides whether
- * the system stops.  The expression text is passed as written, so the
- * check is spelled exactly as the reporter's readers expect to see it.
- * The build maps the source tree to the empty prefix, so __FILE__ is the
- * unit's path relative to the tree wherever it was checked out or built.
+ * the system stops.  The format and the order of its arguments are the
+ * reporter's contract, velkns_kern_assert(3); the expression text is
+ * passed as written, so each check is spelled as its routine's page
+ * gives it.  The build maps the source tree to the empty prefix, so
+ * __FILE__ is the unit's path relative to the tree wherever it was
+ * checked out or built.
  */
 #define KASSERT(e)							\
 	(__builtin_expect(!!(e), 1) ? (void)0 :				\

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
-/* SPDX-License-Identifier: BSD-2-Clause
- * Bounded, ASCII-only, case-insensitive comparison of two strings.
- */
+// SPDX-License-Identifier: BSD-2-Clause
 #include <lib/libkern/libkern.h>
 
 /*
- * A null string: report it, and never read through it.  Out of line, so
- * that the reporter's arguments cost the comparison nothing.  The checks
- * are spelled as their readers know them, C's null pointer and all.
+ * A null string: report it, and never read through it, out of line so that
+ * the reporter's arguments cost the comparison nothing.  The checks' texts
+ * are the reporter's contract (man/velkns_strncasecmp.3), which embedders
+ * match byte for byte: keep them as written, C's null pointer and all, never
+ * nullptr; tests/assert_test.cpp compares them with the page.
  */
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wold-style-cast"

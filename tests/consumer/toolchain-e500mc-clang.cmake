@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
-# The firmware of toolchain-generic-e500mc.cmake built with clang: the same
+# The firmware of examples/toolchain-e500mc.cmake built with clang: the same
 # core, no operating system, and GNU binutils for PowerPC, where clang is
 # the one compiler that builds for every machine and is told which.
 set(CMAKE_SYSTEM_NAME Generic)
