@@ -161,6 +161,11 @@ endfunction()
 # symbol (velkns_<name>, which the artifact checks require and allow), and
 # its tests: GoogleTest sources for the suite, and checks for the bare-metal
 # image.  Paths are relative to the top of the tree.
+# Where this machine has a scan of its own and the tests, the bare-metal
+# images or the benchmark are built, the unit is built a second time with
+# the portable scan, as <name>_portable (velkns_<name>_portable once
+# prefixed), for the test-only archive velk_portable: the harnesses check
+# it beside the shipped unit, and no library that ships holds it.
 #   velk_add_routine(name SOURCE unit.cpp [MANUAL pages...] [TESTS files...]
 #                    [BAREMETAL files...])
 function(velk_add_routine name)
@@ -174,6 +179,13 @@ function(velk_add_routine name)
   set_property(GLOBAL APPEND PROPERTY VELK_OBJECTS "${object}")
   set_property(GLOBAL APPEND PROPERTY VELK_EXPORTED "${VELK_PREFIX}${name}")
   set_property(GLOBAL APPEND PROPERTY VELK_SOURCES "${arg_SOURCE}")
+  if(NOT VELK_SCAN STREQUAL "portable"
+      AND (VELK_BUILD_TESTS OR VELK_BUILD_BAREMETAL OR VELK_BUILD_BENCH))
+    velk_prefixed_object(portable ${name}_portable "${arg_SOURCE}" SCAN portable
+      "-D${name}=${name}_portable")
+    set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_OBJECTS "${portable}")
+    set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_EXPORTED "${VELK_PREFIX}${name}_portable")
+  endif()
   foreach(kind MANUAL TESTS BAREMETAL)
     foreach(file IN LISTS arg_${kind})
       set_property(GLOBAL APPEND PROPERTY VELK_${kind} "${PROJECT_SOURCE_DIR}/${file}")
@@ -183,8 +195,9 @@ endfunction()
 
 # What the registered routines add up to: `var` is set to the list of
 # the property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL, TESTS,
-# BAREMETAL), sorted, so that the order of the velk_add_routine calls
-# shows nowhere: not in the archive, the checks or the install.
+# BAREMETAL, PORTABLE_OBJECTS, PORTABLE_EXPORTED), sorted, so that the
+# order of the velk_add_routine calls shows nowhere: not in the archive,
+# the checks or the install.
 function(velk_routines var what)
   get_property(list GLOBAL PROPERTY VELK_${what})
   list(SORT list)
