@@ -7,7 +7,6 @@
 # byte those of the copy built there.
 #   -DSOURCE_DIR= -DWORK= -DORDER=first|last -DGENERATOR= -DBUILD_TYPE=
 #   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DBAREMETAL=ON|OFF
-#   -DPORTABLE_SCAN=ON|OFF (the build's VELK_PORTABLE_SCAN)
 #   -DSAME_AS= (optional) the WORK of the other order
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
@@ -46,7 +45,7 @@ string(SUBSTRING "${body}" ${at} -1 after)
 file(WRITE "${list_file}" "${before}${fixture}${after}")
 
 set(args -S "${tree}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
-  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2 "-DVELK_PORTABLE_SCAN=${PORTABLE_SCAN}")
+  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2)
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
 else()
