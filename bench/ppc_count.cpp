@@ -1,47 +1,127 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
-// Calls one routine for counting the PowerPC instructions it executes under
-// qemu-ppc, in one of three ways:
-//   ppc_count ROUTINE PATTERN u|c|x CALLS [LENGTH]
-//     a pair of strings (4 KiB unless LENGTH says) CALLS times.  Run once
-//     with 0 calls and once with K: the difference, over K times the
-//     positions compared, is the cost of one position.  It prints the
-//     positions one call compares.  PATTERN: identical, alternate-case,
-//     random-case, every-byte, first-only.
-//   ppc_count ROUTINE differ u|c|x
-//     each of a list of short pairs that differ, once, with a call of
-//     count_mark() after each, so that the trace splits into calls.  It
-//     prints the pairs' names, one a line.
-//   ppc_count ROUTINE option-parsing|directory-lookup
-//     every lookup of the workload (bench/inputs.h) once.  It prints the
-//     number of lookups.
-// ROUTINE: routine (velkns_strncasecmp), checked (the straightforward loop,
-// with the same null checks) or plain (that loop alone).  The count n: u
-// the largest size_t, c the length + 1 (the NUL ends the scan), x the
-// length (the count ends it).
+// Runs the calls whose instructions bench/ppc-insns (and bench/isa-branches)
+// count under qemu-user, which with -singlestep logs every instruction it
+// executes, with the symbol it lies in:
+//   ppc_count positions|calls|differ|workloads
+// Each measurement is a run of calls of one routine, followed by a call of
+// count_mark(), so that the log splits into measurements; for each it
+// prints one line, in the same order:
+//   ROW <tab> MODE <tab> ROUTINE <tab> DIVISOR
+// and the figure is the routine's own instructions in that part of the
+// log over DIVISOR.
+//   positions  each PATTERN on 4 KiB strings, one call: instructions per
+//              compared position (DIVISOR: the positions it compares)
+//   calls      short strings of identical bytes or of case differing at
+//              every other byte: per call (DIVISOR 1)
+//   differ     short pairs that differ (kDiffer): per call
+//   workloads  every lookup of the two workloads of bench/inputs.h: per
+//              lookup (DIVISOR: the lookups); MODE is "-"
+// MODE is the count n: u the largest size_t, c the length + 1 (the NUL
+// ends the scan), x the length (the count ends it).  ROUTINE: routine
+// (velkns_strncasecmp), portable (the portable scan built beside a
+// machine's own, where there is one), checked (the straightforward loop,
+// with the same null checks) and plain (that loop alone).
 #include "inputs.h"
 
 #include <velk/velk.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 extern "C" int velkns_strncasecmp_baseline(const char *, const char *, size_t);
 extern "C" int velkns_strncasecmp_plain(const char *, const char *, size_t);
+#ifdef VELK_TEST_PORTABLE_SCAN
+extern "C" int velkns_strncasecmp_portable(const char *, const char *, size_t);
+#endif
 extern "C" void velkns_kern_assert(const char *, ...) {}
 
-// Where one call ends in the trace.
+// Where one measurement ends in the log.
 extern "C" __attribute__((noinline)) void count_mark() { __asm__ volatile(""); }
 
 namespace {
 
 using Routine = int (*)(const char *, const char *, size_t);
 
+const struct {
+  const char *name;
+  Routine f;
+} kRoutines[] = {
+    {"routine", velkns_strncasecmp},
+#ifdef VELK_TEST_PORTABLE_SCAN
+    {"portable", velkns_strncasecmp_portable},
+#endif
+    {"checked", velkns_strncasecmp_baseline},
+    {"plain", velkns_strncasecmp_plain},
+};
+
+const char kModes[] = {'u', 'c', 'x'};
+
+size_t count_for(char mode, size_t length) {
+  return mode == 'u' ? SIZE_MAX : mode == 'c' ? length + 1 : length;
+}
+
+volatile int sink;
+
+void measured(const char *row, char mode, const char *routine, size_t divisor) {
+  count_mark();
+  std::printf("%s\t%c\t%s\t%zu\n", row, mode, routine, divisor);
+}
+
+const struct {
+  const char *name;
+  bench::Pattern pattern;
+} kPatterns[] = {{"identical", bench::Pattern::kIdentical},
+                 {"alternate-case", bench::Pattern::kAlternate},
+                 {"random-case", bench::Pattern::kRandomCase},
+                 {"every-byte", bench::Pattern::kEveryByte},
+                 {"first-only", bench::Pattern::kFirstOnly}};
+
+// One call a measurement: the code is deterministic, so one is exact.
+int positions() {
+  for (const auto &p : kPatterns) {
+    bench::Rng rng(0x5eed);
+    bench::Pair pair = bench::make_pair(p.pattern, 4096, rng);
+    for (char mode : kModes) {
+      pair.n = count_for(mode, 4096);
+      const size_t compared = bench::positions(pair);
+      for (const auto &r : kRoutines) {
+        sink = sink + r.f(pair.s1.c_str(), pair.s2.c_str(), pair.n);
+        measured(p.name, mode, r.name, compared);
+      }
+    }
+  }
+  return 0;
+}
+
+int calls() {
+  const struct {
+    const char *name;
+    bench::Pattern pattern;
+    size_t length;
+  } kCalls[] = {{"1 identical byte", bench::Pattern::kIdentical, 1},
+                {"8 identical", bench::Pattern::kIdentical, 8},
+                {"8, every other byte's case differing", bench::Pattern::kAlternate, 8}};
+  for (const auto &c : kCalls) {
+    bench::Rng rng(0x5eed);
+    bench::Pair pair = bench::make_pair(c.pattern, c.length, rng);
+    for (char mode : kModes) {
+      pair.n = count_for(mode, c.length);
+      for (const auto &r : kRoutines) {
+        sink = sink + r.f(pair.s1.c_str(), pair.s2.c_str(), pair.n);
+        measured(c.name, mode, r.name, 1);
+      }
+    }
+  }
+  return 0;
+}
+
 // Short pairs that differ: the first byte (another keyword, another
-// directory entry), the third, and the third after a case pair, with each
-// byte in either case and either the larger.
+// directory entry), the third, and the third after a case pair at the
+// first (a capitalised keyword that then differs), with each byte in
+// either case and either the larger; the row names s1's byte and s2's.
 struct Differ {
   const char *name, *s1, *s2;
 };
@@ -57,91 +137,65 @@ const Differ kDiffer[] = {
     {"3rd byte b/D", "kebwords", "keDwords"},  {"3rd byte d/B", "kedwords", "keBwords"},
     {"3rd byte B/d", "keBwords", "kedwords"},  {"3rd byte D/b", "keDwords", "kebwords"},
     {"3rd byte B/D", "keBwords", "keDwords"},  {"3rd byte D/B", "keDwords", "keBwords"},
-    {"3rd, pair first, b/d", "kebwords", "Kedwords"},
-    {"3rd, pair first, b/D", "kebwords", "KeDwords"},
+    {"3rd after K/k, b/d", "Kebwords", "kedwords"},
+    {"3rd after K/k, d/b", "Kedwords", "kebwords"},
+    {"3rd after K/k, b/D", "Kebwords", "keDwords"},
+    {"3rd after K/k, d/B", "Kedwords", "keBwords"},
+    {"3rd after K/k, B/d", "KeBwords", "kedwords"},
+    {"3rd after K/k, D/b", "KeDwords", "kebwords"},
+    {"3rd after K/k, B/D", "KeBwords", "keDwords"},
+    {"3rd after K/k, D/B", "KeDwords", "keBwords"},
+    {"3rd after k/K, b/d", "kebwords", "Kedwords"},
+    {"3rd after k/K, d/b", "kedwords", "Kebwords"},
+    {"3rd after k/K, b/D", "kebwords", "KeDwords"},
+    {"3rd after k/K, d/B", "kedwords", "KeBwords"},
+    {"3rd after k/K, B/d", "keBwords", "Kedwords"},
+    {"3rd after k/K, D/b", "keDwords", "Kebwords"},
+    {"3rd after k/K, B/D", "keBwords", "KeDwords"},
+    {"3rd after k/K, D/B", "keDwords", "KeBwords"},
 };
 
-size_t count_for(char mode, size_t length) {
-  return mode == 'u' ? SIZE_MAX : mode == 'c' ? length + 1 : length;
-}
-
-int differ(Routine f, char mode) {
-  volatile int sink = 0;
+int differ() {
   for (const Differ &d : kDiffer) {
     const size_t length = std::max(std::strlen(d.s1), std::strlen(d.s2));
-    sink = sink + f(d.s1, d.s2, count_for(mode, length));
-    count_mark();
+    for (char mode : kModes)
+      for (const auto &r : kRoutines) {
+        sink = sink + r.f(d.s1, d.s2, count_for(mode, length));
+        measured(d.name, mode, r.name, 1);
+      }
   }
-  for (const Differ &d : kDiffer) std::printf("%s\n", d.name);
   return 0;
 }
 
-int workload(Routine f, const bench::Workload &w) {
-  // The answers first, from the reference, outside what is counted.
-  std::vector<int> want;
-  for (const std::string &q : w.queries)
-    want.push_back(bench::lookup(w, q, [](const char *a, const char *b, size_t n) {
-      return velk_cases::reference(a, b, n);
-    }));
+int workloads() {
   int wrong = 0;
-  for (size_t i = 0; i < w.queries.size(); i++) wrong += bench::lookup(w, w.queries[i], f) != want[i];
-  std::printf("%zu\n", w.queries.size());
-  if (wrong != 0) std::fprintf(stderr, "ppc_count: %d lookups found the wrong row\n", wrong);
+  for (const bench::Workload &w : {bench::option_parsing(), bench::directory_lookup()}) {
+    // The answers, from the reference, where no routine is counted.
+    std::vector<int> want, got(w.queries.size());
+    for (const std::string &q : w.queries)
+      want.push_back(bench::lookup(w, q, [](const char *a, const char *b, size_t n) {
+        return velk_cases::reference(a, b, n);
+      }));
+    for (const auto &r : kRoutines) {
+      for (size_t i = 0; i < w.queries.size(); i++) got[i] = bench::lookup(w, w.queries[i], r.f);
+      measured(w.name, '-', r.name, w.queries.size());
+      if (got != want) {
+        std::fprintf(stderr, "ppc_count: %s finds another row in %s\n", r.name, w.name);
+        wrong++;
+      }
+    }
+  }
   return wrong == 0 ? 0 : 1;
-}
-
-int usage() {
-  std::fprintf(stderr,
-               "usage: ppc_count routine|checked|plain PATTERN u|c|x CALLS [LENGTH]\n"
-               "       ppc_count routine|checked|plain differ u|c|x\n"
-               "       ppc_count routine|checked|plain option-parsing|directory-lookup\n");
-  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 3) return usage();
-  Routine f = std::strcmp(argv[1], "routine") == 0   ? velkns_strncasecmp
-              : std::strcmp(argv[1], "checked") == 0 ? velkns_strncasecmp_baseline
-              : std::strcmp(argv[1], "plain") == 0   ? velkns_strncasecmp_plain
-                                                     : nullptr;
-  if (f == nullptr) return usage();
-  if (argc == 3 && std::strcmp(argv[2], "option-parsing") == 0)
-    return workload(f, bench::option_parsing());
-  if (argc == 3 && std::strcmp(argv[2], "directory-lookup") == 0)
-    return workload(f, bench::directory_lookup());
-  if (argc < 4) return usage();
-  const char mode = argv[3][0];
-  if ((mode != 'u' && mode != 'c' && mode != 'x') || argv[3][1] != 0) return usage();
-  if (argc == 4 && std::strcmp(argv[2], "differ") == 0) return differ(f, mode);
-  if (argc != 5 && argc != 6) return usage();
-
-  const struct {
-    const char *name;
-    bench::Pattern pattern;
-  } patterns[] = {{"identical", bench::Pattern::kIdentical},
-                  {"alternate-case", bench::Pattern::kAlternate},
-                  {"random-case", bench::Pattern::kRandomCase},
-                  {"every-byte", bench::Pattern::kEveryByte},
-                  {"first-only", bench::Pattern::kFirstOnly}};
-  const bench::Pattern *p = nullptr;
-  for (const auto &c : patterns)
-    if (std::strcmp(argv[2], c.name) == 0) p = &c.pattern;
-  if (p == nullptr) {
-    std::fprintf(stderr, "ppc_count: unknown pattern %s\n", argv[2]);
-    return 2;
-  }
-  const long calls = std::strtol(argv[4], nullptr, 10);
-
-  bench::Rng rng(0x5eed);
-  const size_t length = argc == 6 ? std::strtoul(argv[5], nullptr, 10) : 4096;
-  bench::Pair pair = bench::make_pair(*p, length, rng);
-  pair.n = count_for(mode, length);
-  // The same work in every run but the calls themselves.
-  const size_t positions = bench::positions(pair);
-  volatile int sink = 0;
-  for (long i = 0; i < calls; i++) sink = sink + f(pair.s1.c_str(), pair.s2.c_str(), pair.n);
-  std::printf("%zu\n", positions);
-  return sink == 0 ? 0 : 1;
+  const char *what = argc == 2 ? argv[1] : "";
+  if (std::strcmp(what, "positions") == 0) return positions();
+  if (std::strcmp(what, "calls") == 0) return calls();
+  if (std::strcmp(what, "differ") == 0) return differ();
+  if (std::strcmp(what, "workloads") == 0) return workloads();
+  std::fprintf(stderr, "usage: ppc_count positions|calls|differ|workloads\n");
+  return 2;
 }

@@ -144,36 +144,46 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (terminal_) ConsoleReporter::Finalize();
     std::printf("\nvelk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
                 "libc: the host C library.\nTimes in ns, fastest (and slowest) of the "
-                "repetitions; ratio = other's fastest / velk's fastest\n(above 1: velk is faster).\n\n");
-    row("case", "ns per call");
+                "repetitions; ratio = other's fastest / velk's fastest\n(above 1: velk is "
+                "faster), in bold where it holds beyond the spread (one's slowest\nrepetition "
+                "faster than the other's fastest).\n\n");
+    header("case", "ns per call");
     for (const Case &c : kCases)
       for (size_t len : c.lengths) row(std::string(c.name) + "/" + std::to_string(len));
     std::printf("\n");
-    row("workload", "ns per lookup");
+    header("workload", "ns per lookup");
     for (const bench::Workload &w : workloads_) row(w.name);
-  }
-
- private:
-  void row(const std::string &arg) const {
-    const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
-               h = spread_.find("libc/" + arg);
-    if (v == spread_.end() || l == spread_.end() || h == spread_.end()) return;
-    std::printf("%-24s %20s %20s %20s %7.2fx %7.2fx\n", arg.c_str(), cell(v->second).c_str(),
-                cell(l->second).c_str(), cell(h->second).c_str(), l->second.min / v->second.min,
-                h->second.min / v->second.min);
-  }
-  static void row(const char *what, const char *unit) {
-    std::printf("%-24s %20s %20s %20s %8s %8s\n", what, (std::string("velk ") + unit).c_str(),
-                "loop", "libc", "vs loop", "vs libc");
   }
 
  private:
   struct Spread {
     double min = 0, max = 0;
   };
+  // A Markdown table's row, its cells padded so that it reads as text too.
+  void row(const std::string &arg) const {
+    const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
+               h = spread_.find("libc/" + arg);
+    if (v == spread_.end() || l == spread_.end() || h == spread_.end()) return;
+    std::printf("| %-22s | %17s | %17s | %17s | %9s | %9s |\n", arg.c_str(), cell(v->second).c_str(),
+                cell(l->second).c_str(), cell(h->second).c_str(), ratio(v->second, l->second).c_str(),
+                ratio(v->second, h->second).c_str());
+  }
+  static void header(const char *what, const char *unit) {
+    std::printf("| %-22s | %17s | %17s | %17s | %9s | %9s |\n", what,
+                (std::string("velk, ") + unit).c_str(), "loop", "libc", "vs loop", "vs libc");
+    std::printf("|---|---|---|---|---|---|\n");
+  }
   static std::string cell(const Spread &s) {
     char buf[48];
     std::snprintf(buf, sizeof buf, s.min < 100 ? "%.2f (%.2f)" : "%.0f (%.0f)", s.min, s.max);
+    return buf;
+  }
+  // Bold when the spreads do not overlap: the order holds on every
+  // repetition, whichever way it goes.
+  static std::string ratio(const Spread &velk, const Spread &other) {
+    char buf[32];
+    const bool holds = velk.max < other.min || other.max < velk.min;
+    std::snprintf(buf, sizeof buf, holds ? "**%.2fx**" : "%.2fx", other.min / velk.min);
     return buf;
   }
   bool terminal_;

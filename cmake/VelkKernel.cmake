@@ -7,23 +7,17 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/VelkTarget.cmake")
 
-# The scan each routine runs: an architecture's own, from
-# common/lib/libc/arch/<arch>/string/, replaces the portable one beside the
-# routine, header for header, because its directory comes first on the
-# include path.  This is the one place that chooses.
-option(VELK_PORTABLE_SCAN
-  "Build the portable C scan even where an architecture has its own (for testing)" OFF)
-set(VELK_LIBC_ARCH "")
-if(VELK_ISA STREQUAL "ppc32" AND NOT VELK_PORTABLE_SCAN)
-  set(VELK_LIBC_ARCH powerpc)
-endif()
-set(VELK_LIBC_INCLUDE "${PROJECT_SOURCE_DIR}/common/lib/libc/string")
-if(VELK_LIBC_ARCH)
-  list(PREPEND VELK_LIBC_INCLUDE "${PROJECT_SOURCE_DIR}/common/lib/libc/arch/${VELK_LIBC_ARCH}/string")
-  message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the ${VELK_LIBC_ARCH} scans")
+# The scan each routine is built with: the machine's own where it has one
+# (common/lib/libc/arch/<arch>/string/), else the portable one beside the
+# routine.  This is the one place that chooses: each unit gets it as the
+# one definition VELK_SCAN, which the routine's #if ladder reads (the
+# values are libkern.h's VELK_SCAN_ names).
+if(VELK_ISA STREQUAL "ppc32")
+  set(VELK_SCAN ppc32)
 else()
-  message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the portable scans")
+  set(VELK_SCAN portable)
 endif()
+message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the ${VELK_SCAN} scan")
 
 # Every external symbol of the kernel library carries this prefix.
 set(VELK_PREFIX velkns_)
@@ -59,7 +53,8 @@ list(JOIN VELK_RUNTIME_SYMBOLS "|" VELK_RUNTIME_PATTERN)
 # test image alike.  Position independence is the library's business
 # (velk_kernel_flags), not this.
 function(velk_freestanding_flags target)
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys" ${VELK_LIBC_INCLUDE})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/sys"
+    "${PROJECT_SOURCE_DIR}/common/lib/libc")
   target_compile_options(${target} PRIVATE
     # No host header can be reached: kernel code has only the tree's own.
     -nostdinc
@@ -110,11 +105,21 @@ endfunction()
 #     with the old PLT turns a parent's whole shared object into one with
 #     a PLT that is written and executed);
 #     and the flags that keep floating-point and vector registers out of
-#     kernel code without changing the parent's float ABI.
+#     kernel code without changing the parent's float ABI;
+#   - the scan: this machine's (VELK_SCAN above) unless SCAN names another.
+# The scan is a compile option, not a compile definition, so that it is
+# among the unit's COMPILE_OPTIONS with the other flags a recipe must copy.
+#   velk_kernel_flags(target [SCAN portable|ppc32])
 function(velk_kernel_flags target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCAN" "")
+  if(NOT arg_SCAN)
+    set(arg_SCAN ${VELK_SCAN})
+  endif()
+  string(TOUPPER "${arg_SCAN}" scan)
   velk_freestanding_flags(${target})
   target_compile_options(${target} PRIVATE
-    -fPIC -fno-lto -fvisibility=default ${VELK_ISA_FLAGS} ${VELK_ISA_FP_RULE})
+    -fPIC -fno-lto -fvisibility=default ${VELK_ISA_FLAGS} ${VELK_ISA_FP_RULE}
+    -DVELK_SCAN=VELK_SCAN_${scan})
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     INTERPROCEDURAL_OPTIMIZATION OFF)
@@ -122,13 +127,16 @@ endfunction()
 
 # Compile `source` (relative to the top of the tree) as kernel code and give
 # the external symbols of the object the library prefix.  Sets `out_var` to
-# the prefixed object; extra compile options may follow.
+# the prefixed object; SCAN names another scan than the machine's, and
+# extra compile options may follow.
+#   velk_prefixed_object(out_var name source [SCAN scan] [options...])
 function(velk_prefixed_object out_var name source)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "SCAN" "")
   set(objlib velk_unit_${name})
   add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
-  velk_kernel_flags(${objlib})
-  if(ARGN)
-    target_compile_options(${objlib} PRIVATE ${ARGN})
+  velk_kernel_flags(${objlib} SCAN "${arg_SCAN}")
+  if(arg_UNPARSED_ARGUMENTS)
+    target_compile_options(${objlib} PRIVATE ${arg_UNPARSED_ARGUMENTS})
   endif()
 
   # One object (and one list of renamed symbols beside it) for each
@@ -152,8 +160,13 @@ endfunction()
 # Register one routine of the library: its unit (compiled, prefixed, and
 # archived with the others), its manual pages (installed), and its exported
 # symbol (velkns_<name>, which the artifact checks require and allow).
-# Its tests are registered where they are built, under tests/.  Paths are
-# relative to the top of the tree.
+# Its tests are registered where they are built, under tests/.  Where this
+# machine has a scan of its own and the tests, the bare-metal images or the
+# benchmark are built, the unit is built a second time with the portable
+# scan, as <name>_portable (velkns_<name>_portable once prefixed), for the
+# test-only archive velk_portable: the harnesses check it beside the
+# shipped unit, and no library that ships holds it.  Paths are relative to
+# the top of the tree.
 #   velk_add_routine(name SOURCE unit.cpp [MANUAL pages...])
 function(velk_add_routine name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE" "MANUAL")
@@ -166,13 +179,21 @@ function(velk_add_routine name)
   set_property(GLOBAL APPEND PROPERTY VELK_OBJECTS "${object}")
   set_property(GLOBAL APPEND PROPERTY VELK_EXPORTED "${VELK_PREFIX}${name}")
   set_property(GLOBAL APPEND PROPERTY VELK_SOURCES "${arg_SOURCE}")
+  if(NOT VELK_SCAN STREQUAL "portable"
+      AND (VELK_BUILD_TESTS OR VELK_BUILD_BAREMETAL OR VELK_BUILD_BENCH))
+    velk_prefixed_object(portable ${name}_portable "${arg_SOURCE}" SCAN portable
+      "-D${name}=${name}_portable")
+    set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_OBJECTS "${portable}")
+    set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_EXPORTED "${VELK_PREFIX}${name}_portable")
+  endif()
   foreach(file IN LISTS arg_MANUAL)
     set_property(GLOBAL APPEND PROPERTY VELK_MANUAL "${PROJECT_SOURCE_DIR}/${file}")
   endforeach()
 endfunction()
 
 # What the registered routines add up to: `var` is set to the list of the
-# property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL), sorted, so that the
+# property (NAMES, OBJECTS, EXPORTED, SOURCES, MANUAL, PORTABLE_OBJECTS,
+# PORTABLE_EXPORTED), sorted, so that the
 # order of the velk_add_routine calls shows nowhere: not in the archive,
 # the checks or the install.
 function(velk_routines var what)

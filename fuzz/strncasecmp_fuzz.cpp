@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
-// Differential fuzzing of velkns_strncasecmp against a plain reference,
-// with every string in a heap buffer of exactly its size, so that reading
-// one byte past the NUL or past n is an AddressSanitizer report.
+// Differential fuzzing of velkns_strncasecmp (every build of
+// support/scans.h) against a plain reference, with every string in a heap
+// buffer of exactly its size, so that reading one byte past the NUL or
+// past n is an AddressSanitizer report.
 //
 // Input: [mode] [split] [n bytes, as the mode asks] [s1 bytes | s2 bytes]
 //   mode bits 0-1, 2-3: how s1 and s2 are made (enum Shape)
 //   mode bits 4-6:      how n is chosen (see choose_n)
 //   split:              the share of the remaining bytes that s1 takes
 #include "support/cases.h"
-
-#include <velk/velk.h>
+#include "support/scans.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -88,21 +88,23 @@ Buffer make(Shape shape, const uint8_t *src, size_t len) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-[[noreturn]] void mismatch(const char *what, size_t n, int got, int want) {
-  std::fprintf(stderr, "strncasecmp_fuzz: %s: n = %zu, got %d, want %d\n", what, n,
+[[noreturn]] void mismatch(const velk_scans::Scan &scan, const char *what, size_t n, int got,
+                           int want) {
+  std::fprintf(stderr, "strncasecmp_fuzz: %s, %s: n = %zu, got %d, want %d\n", scan.name, what, n,
                got, want);
   std::abort();
 }
 
-int check(const char *s1, const char *s2, size_t n, const char *what) {
+int check(const velk_scans::Scan &scan, const char *s1, const char *s2, size_t n,
+          const char *what) {
   const int nulls = (s1 == nullptr) + (s2 == nullptr);
   reports = 0;
-  const int got = velkns_strncasecmp(s1, s2, n);
+  const int got = scan.compare(s1, s2, n);
   const int want = velk_cases::reference(s1, s2, n);
-  if (reports != nulls) mismatch(what, n, reports, nulls);
-  if (got < -255 || got > 255) mismatch(what, n, got, want);
+  if (reports != nulls) mismatch(scan, what, n, reports, nulls);
+  if (got < -255 || got > 255) mismatch(scan, what, n, got, want);
   // Only the sign is promised for a null string.
-  if (nulls != 0 ? sign(got) != sign(want) : got != want) mismatch(what, n, got, want);
+  if (nulls != 0 ? sign(got) != sign(want) : got != want) mismatch(scan, what, n, got, want);
   return got;
 }
 
@@ -130,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if ((shape1 == kUnterminated || shape1 == kUnterminatedNoNul) && n > b1.size) n = b1.size;
   if ((shape2 == kUnterminated || shape2 == kUnterminatedNoNul) && n > b2.size) n = b2.size;
 
-  const int forward = check(b1.ptr(), b2.ptr(), n, "s1, s2");
-  const int backward = check(b2.ptr(), b1.ptr(), n, "s2, s1");
-  if (forward != -backward) mismatch("swapping does not negate", n, forward, -backward);
+  for (const velk_scans::Scan &scan : velk_scans::kScans) {
+    const int forward = check(scan, b1.ptr(), b2.ptr(), n, "s1, s2");
+    const int backward = check(scan, b2.ptr(), b1.ptr(), n, "s2, s1");
+    if (forward != -backward) mismatch(scan, "swapping does not negate", n, forward, -backward);
+  }
   return 0;
 }

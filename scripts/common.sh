@@ -15,13 +15,13 @@ VELK_MACHINE_PRESETS=(aarch64 armhf i686 riscv64 mips ppc64 ppc64le s390x)
 
 # Every preset with tests, in the order scripts/test runs them: the fuzzer
 # and the sanitizers, other build types and plain-char signedness, the
-# portable scan on 32-bit PowerPC and on the other machines, clang for
-# the host and the target, and the shipped builds last, so that the run
-# ends with their summary.  Each is a workflow preset of CMakePresets.json
-# (configure, build and test presets of its name).  A test that runs past
-# the test presets' timeout fails, under its own name.
+# other machines, clang for the host and the target, and the shipped
+# builds last, so that the run ends with their summary.  Each is a
+# workflow preset of CMakePresets.json (configure, build and test presets
+# of its name).  A test that runs past the test presets' timeout fails,
+# under its own name.
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
-                   ppc32-portable "${VELK_MACHINE_PRESETS[@]}" clang ppc32-clang ppc32 host)
+                   "${VELK_MACHINE_PRESETS[@]}" clang ppc32-clang ppc32 host)
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: BSD-2-Clause
 // Reads stay inside what the contract allows: strings are placed so that
 // their NUL, or their n-th byte, is the last byte before an inaccessible
-// page, and any read beyond it faults.
+// page, and any read beyond it faults; in every build of support/scans.h.
 #include "support/assert_recorder.h"
 #include "support/cases.h"
 #include "support/guard_page.h"
-
-#include <velk/velk.h>
+#include "support/scans.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,9 @@
 #include <string>
 
 namespace {
+
+using velk_scans::kScans;
+using velk_scans::Scan;
 
 class GuardPage : public ::testing::Test {
  protected:
@@ -39,8 +41,8 @@ size_t readable(const char *s, size_t n) {
 
 // Every row of the shared table, each string placed so that the last byte
 // the scan may read is the last one before its guard page.
-void guarded_rows(GuardedPage &a, GuardedPage &b, const char *table, const velk_cases::Case *rows,
-                  size_t count) {
+void guarded_rows(const Scan &scan, GuardedPage &a, GuardedPage &b, const char *table,
+                  const velk_cases::Case *rows, size_t count) {
   for (size_t i = 0; i < count; i++) {
     const velk_cases::Case &r = rows[i];
     const size_t len1 = readable(r.s1, r.n), len2 = readable(r.s2, r.n);
@@ -48,31 +50,37 @@ void guarded_rows(GuardedPage &a, GuardedPage &b, const char *table, const velk_
     const char *g2 = b.place(r.s2, len2);
     // Each string guarded on its own, facing the table's copy, then both
     // guarded, each way round.
-    EXPECT_EQ(velkns_strncasecmp(g1, r.s2, r.n), r.want) << table << " row " << i;
-    EXPECT_EQ(velkns_strncasecmp(r.s2, g1, r.n), -r.want) << table << " row " << i;
-    EXPECT_EQ(velkns_strncasecmp(r.s1, g2, r.n), r.want) << table << " row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g2, r.s1, r.n), -r.want) << table << " row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g1, g2, r.n), r.want) << table << " row " << i;
-    EXPECT_EQ(velkns_strncasecmp(g2, g1, r.n), -r.want) << table << " row " << i;
+    EXPECT_EQ(scan.compare(g1, r.s2, r.n), r.want) << scan.name << ", " << table << " row " << i;
+    EXPECT_EQ(scan.compare(r.s2, g1, r.n), -r.want) << scan.name << ", " << table << " row " << i;
+    EXPECT_EQ(scan.compare(r.s1, g2, r.n), r.want) << scan.name << ", " << table << " row " << i;
+    EXPECT_EQ(scan.compare(g2, r.s1, r.n), -r.want) << scan.name << ", " << table << " row " << i;
+    EXPECT_EQ(scan.compare(g1, g2, r.n), r.want) << scan.name << ", " << table << " row " << i;
+    EXPECT_EQ(scan.compare(g2, g1, r.n), -r.want) << scan.name << ", " << table << " row " << i;
   }
 }
 
 TEST_F(GuardPage, NoReadPastTheNulOrTheNthByte) {
-  guarded_rows(a_, b_, "table", velk_cases::kCases, velk_cases::kCaseCount);
-  guarded_rows(a_, b_, "wide table", velk_cases::kWideCases, velk_cases::kWideCaseCount);
+  for (const Scan &scan : kScans) {
+    guarded_rows(scan, a_, b_, "table", velk_cases::kCases, velk_cases::kCaseCount);
+    guarded_rows(scan, a_, b_, "wide table", velk_cases::kWideCases, velk_cases::kWideCaseCount);
+  }
 }
 
 TEST_F(GuardPage, ZeroCountReadsNothing) {
-  EXPECT_EQ(velkns_strncasecmp(a_.guard(), b_.guard(), 0), 0);
-  EXPECT_EQ(velkns_strncasecmp(a_.guard(), "abc", 0), 0);
-  EXPECT_EQ(velkns_strncasecmp("abc", b_.guard(), 0), 0);
+  for (const Scan &scan : kScans) {
+    EXPECT_EQ(scan.compare(a_.guard(), b_.guard(), 0), 0) << scan.name;
+    EXPECT_EQ(scan.compare(a_.guard(), "abc", 0), 0) << scan.name;
+    EXPECT_EQ(scan.compare("abc", b_.guard(), 0), 0) << scan.name;
+  }
 }
 
 TEST_F(GuardPage, NullStringReadsNeitherString) {
-  take_assert_reports();
-  EXPECT_LT(velkns_strncasecmp(nullptr, b_.guard(), SIZE_MAX), 0);
-  EXPECT_GT(velkns_strncasecmp(a_.guard(), nullptr, SIZE_MAX), 0);
-  EXPECT_EQ(take_assert_reports().size(), 2u);
+  for (const Scan &scan : kScans) {
+    take_assert_reports();
+    EXPECT_LT(scan.compare(nullptr, b_.guard(), SIZE_MAX), 0) << scan.name;
+    EXPECT_GT(scan.compare(a_.guard(), nullptr, SIZE_MAX), 0) << scan.name;
+    EXPECT_EQ(take_assert_reports().size(), 2u) << scan.name;
+  }
 }
 
 // A count of 2^31 or more is a count, not "no count", on a 32-bit size_t:
@@ -109,8 +117,10 @@ TEST(HugeCount, TwoGigabytesRunToTheCountAndStop) {
 
   const char *s1 = base;
   const char *s2 = base + chunk;  // its byte 2^31 is the guard page
-  EXPECT_EQ(velkns_strncasecmp(s1, s2, span), 0);
-  EXPECT_EQ(velkns_strncasecmp(s2, s1, span), 0);
+  for (const Scan &scan : kScans) {
+    EXPECT_EQ(scan.compare(s1, s2, span), 0) << scan.name;
+    EXPECT_EQ(scan.compare(s2, s1, span), 0) << scan.name;
+  }
   munmap(base, total + page);
 }
 #endif

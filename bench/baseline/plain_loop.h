@@ -4,18 +4,16 @@
  * The straightforward form of the comparison, which both yardsticks run
  * (bench/baseline/ with the routine's null test in front, bench/plain_loop.cpp
  * without): both bytes folded at every position, then compared, then the
- * NUL and the count tested.  Both folds are the portable scan's, which on
- * every machine is branch-free in the form fastest there (a conditional
- * move where the machine has one, plain arithmetic elsewhere), as the
- * fastest plain loop is: no branch in it depends on the case of a byte.
+ * NUL and the count tested.  Both folds are the portable scan's
+ * (lib/libkern/casefold.h), which on every machine is branch-free in the
+ * form fastest there, as the fastest plain loop is: no branch in it
+ * depends on the case of a byte.
  */
 #ifndef _BENCH_BASELINE_PLAIN_LOOP_H_
 #define _BENCH_BASELINE_PLAIN_LOOP_H_
 
+#include <lib/libkern/casefold.h>
 #include <lib/libkern/libkern.h>
-
-/* The portable scan's fold, even where an architecture has a scan of its own. */
-#include "../../common/lib/libc/string/strncasecmp_scan.h"
 
 LIBKERN_INLINE int
 plain_loop(const char *s1, const char *s2, size_t n)
@@ -27,11 +25,10 @@ plain_loop(const char *s1, const char *s2, size_t n)
 	const unsigned char *us2 = reinterpret_cast<const unsigned char *>(s2);
 
 	for (;;) {
-		const int c1 = strncasecmp_fold(*us1);
-		int c2 = strncasecmp_fold(*us2);
+		const int c1 = casefold(*us1);
+		int c2 = casefold(*us2);
 
-		/* Else GCC turns the second fold back into a branch on case. */
-		FOLDED(c2);
+		HIDE_VALUE(c2);
 		if (c1 != c2)
 			return c1 - c2;
 		if (c1 == 0 || --n == 0)

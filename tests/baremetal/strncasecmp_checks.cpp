@@ -1,23 +1,27 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
-// velkns_strncasecmp on the bare core: the shared table both ways round,
-// every byte pair, random pairs against the reference, and the assertion
-// contract through the image's reporter.
+// velkns_strncasecmp on the bare core, in every build of support/scans.h:
+// the shared table both ways round, every byte pair, random pairs against
+// the reference, and the assertion contract through the image's reporter.
 #include "check.h"
 
 #include "support/contract.h"
+#include "support/scans.h"
 
 namespace {
 
+// The build being checked.
+const velk_scans::Scan *scan;
+
 int compare(const unsigned char *a, const unsigned char *b, count_t n) {
-  return velkns_strncasecmp(reinterpret_cast<const char *>(a), reinterpret_cast<const char *>(b), n);
+  return scan->compare(reinterpret_cast<const char *>(a), reinterpret_cast<const char *>(b), n);
 }
 
 void table(const char *what, const velk_cases::Case *rows, count_t count) {
   for (count_t i = 0; i < count; i++) {
     const velk_cases::Case &c = rows[i];
-    const int got = velkns_strncasecmp(c.s1, c.s2, c.n);
-    const int back = velkns_strncasecmp(c.s2, c.s1, c.n);
+    const int got = scan->compare(c.s1, c.s2, c.n);
+    const int back = scan->compare(c.s2, c.s1, c.n);
     checked(2);
     if (got != c.want) check_failed(what, i, 0, c.n, got, c.want);
     if (back != -c.want) check_failed(what, i, 1, c.n, back, -c.want);
@@ -64,7 +68,7 @@ void assertion_contract() {
     const velk_cases::NullCase &r = velk_cases::kNullCases[i];
     unsigned count;
     take_reports(&count);
-    const int got = velkns_strncasecmp(r.s1, r.s2, r.n);
+    const int got = scan->compare(r.s1, r.s2, r.n);
     const Report *reports = take_reports(&count);
     const int sign = (got > 0) - (got < 0);
     const velk_cases::FailedCheck want[] = {r.first, r.second};
@@ -92,11 +96,17 @@ void assertion_contract() {
   }
 }
 
+// Each build's checks under its name, so that a FAIL line follows the
+// name of the build it is about.
 void run() {
-  table("table row", velk_cases::kCases, velk_cases::kCaseCount);
-  every_pair();
-  random_pairs();
-  assertion_contract();
+  for (const velk_scans::Scan &s : velk_scans::kScans) {
+    scan = &s;
+    console_printf("%s:\n", s.name);
+    table("table row", velk_cases::kCases, velk_cases::kCaseCount);
+    every_pair();
+    random_pairs();
+    assertion_contract();
+  }
 }
 
 VELK_BAREMETAL_CHECKS("strncasecmp", run);

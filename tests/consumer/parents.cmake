@@ -11,12 +11,7 @@ function(velk_parent name)
     set(toolchain "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}")
   endif()
   set(extra "")
-  set(parent_args ${arg_ARGS})
-  if(VELK_PORTABLE_SCAN AND NOT arg_MODE STREQUAL "package")
-    # A vendored copy builds the scan this build tests.
-    list(PREPEND parent_args -DVELK_PORTABLE_SCAN=ON)
-  endif()
-  string(REPLACE ";" "\\;" parent_args "${parent_args}")
+  string(REPLACE ";" "\\;" parent_args "${arg_ARGS}")
   # What a plain command line adds to the C compiler to build for this
   # machine: clang is one compiler for every target, and a cross build with
   # it names the target (a toolchain file's CMAKE_C_COMPILER_TARGET).
@@ -192,7 +187,7 @@ set(velk_release_preset OFF)
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CMAKE_CXX_FLAGS MATCHES "unsigned-char")
   set(velk_release_preset ON)
 endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT VELK_PORTABLE_SCAN)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   if(VELK_ISA STREQUAL "x86_64")
     if(velk_release_preset)
       velk_packaging(packaging.missing-tools missing)

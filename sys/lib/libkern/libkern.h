@@ -27,6 +27,13 @@
 #define LIBKERN_COLD	__attribute__((__noinline__, __cold__))
 #endif
 
+/*
+ * The scans a string routine can be built with; the build defines
+ * VELK_SCAN as one of them, and the routine includes that scan.
+ */
+#define VELK_SCAN_PORTABLE	1	/* C, beside the routine */
+#define VELK_SCAN_PPC32		2	/* 32-bit PowerPC, under arch/powerpc/ */
+
 /* Non-zero iff ch is an ASCII upper-case letter, 'A' (0x41) to 'Z' (0x5A). */
 LIBKERN_INLINE constexpr int
 isupper(int ch)

@@ -25,8 +25,17 @@ null_string(const char *s1, const char *s2, size_t n)
 }
 #pragma GCC diagnostic pop
 
-/* This architecture's scan, or the portable one (see the build). */
-#include <strncasecmp_scan.h>
+/*
+ * The scan, as the build chooses it by machine: VELK_SCAN is one of the
+ * VELK_SCAN_ values of libkern.h, set in cmake/VelkKernel.cmake.
+ */
+#if VELK_SCAN == VELK_SCAN_PORTABLE
+#include <string/strncasecmp_scan_portable.h>
+#elif VELK_SCAN == VELK_SCAN_PPC32
+#include <arch/powerpc/string/strncasecmp_scan_ppc32.h>
+#else
+#error "VELK_SCAN names no scan of strncasecmp (see cmake/VelkKernel.cmake)"
+#endif
 
 /*
  * 0 when the strings are equal, ignoring the case of the ASCII letters, up
