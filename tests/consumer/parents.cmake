@@ -22,6 +22,13 @@ function(velk_parent name)
   if(CMAKE_C_COMPILER_TARGET AND CMAKE_CXX_COMPILE_OPTIONS_TARGET)
     list(APPEND extra "-DC_TARGET=${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
   endif()
+  # And the flags that make it build for this machine, which a toolchain
+  # file gives every compile line (CMAKE_C_FLAGS_INIT: -mabi=n32, -m32).
+  separate_arguments(c_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
+  if(c_flags)
+    string(REPLACE ";" "\\;" c_flags "${c_flags}")
+    list(APPEND extra "-DC_FLAGS=${c_flags}")
+  endif()
   # What libvelk registered: the units to find in the parent's build and
   # the pages to find in an installed prefix.
   velk_routines(routines NAMES)
@@ -114,12 +121,18 @@ if(VELK_ISA STREQUAL "x86_64")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "arm")
-  # The armhf compiler told to build for soft-float calls makes code for
-  # armel, a machine of its own that the suite does not run on.
+  # The armhf compiler told to build big-endian code makes code for a
+  # machine of its own that the suite does not run on.
   velk_parent(consumer.untested-machine MODE subdirectory
-    ARGS "-DCMAKE_C_FLAGS=-mfloat-abi=soft" "-DCMAKE_CXX_FLAGS=-mfloat-abi=soft"
+    ARGS "-DCMAKE_C_FLAGS=-mbig-endian" "-DCMAKE_CXX_FLAGS=-mbig-endian"
          -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
-    WARNING "libvelk: building for arm, little-endian, 4-byte pointers, eabi, a machine libvelk is not tested on")
+    WARNING "libvelk: building for arm, big-endian, 4-byte pointers, eabihf, a machine libvelk is not tested on")
+elseif(VELK_ISA STREQUAL "mips")
+  # The machine's architecture release is part of it: release 1 code runs
+  # on the tested release 2 cores, but not the other way round.
+  velk_parent(consumer.untested-machine MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-march=mips32" "-DCMAKE_CXX_FLAGS=-march=mips32"
+    WARNING "libvelk: building for mips, big-endian, 4-byte pointers, o32, release 1, a machine libvelk is not tested on")
 elseif(VELK_ISA STREQUAL "riscv64")
   # A soft-float kernel (lp64, no F or D extension) on a machine whose
   # toolchain defaults to the double-float ABI: libvelk.a takes the

@@ -20,6 +20,7 @@
 #   -DMODE= -DBUILD_DIR= -DWORK= -DCONSUMER_SOURCE= -DGENERATOR= -DSOURCE_DIR=
 #   -DTOOLCHAIN= (optional) -DCXX= -DC= -DC_TARGET= (optional: what the C
 #   compiler needs on its command line to build for the target, --target=T)
+#   -DC_FLAGS=a;b (optional: the build's C flags, the toolchain's among them)
 #   -DPARENT_ARGS=a;b (optional) -DCONFIGURE_ERROR=regex (optional)
 #   -DCONFIGURE_WARNING=regex (optional: configure must pass with it, and
 #   nothing is built)
@@ -216,7 +217,7 @@ if(MODE STREQUAL "package")
     set(dir "${WORK}/${block}")
     file(MAKE_DIRECTORY "${dir}")
     file(COPY_FILE "${CONSUMER_SOURCE}/main.c" "${dir}/app.c")
-    velk_doc_run(${block} SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}" CC "${C}" ${C_TARGET}
+    velk_doc_run(${block} SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}" CC "${C}" ${C_TARGET} ${C_FLAGS}
       REPLACE /opt/velk "${prefix}")
     file(GLOB programs "${dir}/app*")
     list(REMOVE_ITEM programs "${dir}/app.c")
