@@ -69,9 +69,10 @@ endforeach()
 
 # The check itself, shown to see floating point where there is some: an
 # object built with the parent's flags that does arithmetic in floating
-# point must fail it on the register pattern of this machine's row.  A
-# soft-float machine's compiler makes no such instruction to find.
-if(VELK_ISA_FP_REGS AND NOT VELK_ISA_TEXT MATCHES "(, eabi|soft-float.*)$")
+# point must fail it on the register pattern of this machine's row (so a
+# row without one fails here).  A soft-float machine's compiler makes no
+# such instruction to find.
+if(VELK_ISA_KNOWN AND NOT VELK_ISA_TEXT MATCHES "(, eabi|soft-float.*)$")
   add_library(velk_fp_probe OBJECT "${CMAKE_CURRENT_LIST_DIR}/fp_probe.cpp")
   add_test(NAME artifact.fp-probe
     COMMAND "${CMAKE_COMMAND}" "-DEXPECT=${artifact_expect}" "-DFILE=$<TARGET_OBJECTS:velk_fp_probe>"
