@@ -68,15 +68,15 @@ foreach(kind IN LISTS kinds)
 endforeach()
 
 # The check itself, shown to see floating point where there is some: an
-# object built with the parent's flags that does arithmetic in floating
-# point must fail it on the register pattern of this machine's row (so a
-# row without one fails here).  A soft-float machine's compiler makes no
-# such instruction to find.
-if(VELK_ISA_KNOWN AND NOT VELK_ISA_TEXT MATCHES "(, eabi|soft-float.*)$")
+# object built with the parent's flags that computes in floating point must
+# fail it on the register pattern of this machine's row (so a row without
+# one fails here), or, where those flags are soft-float, on its calls to
+# the compiler's float routines.
+if(VELK_ISA_KNOWN)
   add_library(velk_fp_probe OBJECT "${CMAKE_CURRENT_LIST_DIR}/fp_probe.cpp")
   add_test(NAME artifact.fp-probe
     COMMAND "${CMAKE_COMMAND}" "-DEXPECT=${artifact_expect}" "-DFILE=$<TARGET_OBJECTS:velk_fp_probe>"
       -P "${CMAKE_CURRENT_LIST_DIR}/check_artifact.cmake")
-  set_tests_properties(artifact.fp-probe PROPERTIES
-    PASS_REGULAR_EXPRESSION "fp_probe.* uses a floating-point or vector register")
+  set_tests_properties(artifact.fp-probe PROPERTIES PASS_REGULAR_EXPRESSION
+    "fp_probe.* uses a floating-point or vector register|references: [^\n]*(__muldf3|__aeabi_dmul)")
 endif()
