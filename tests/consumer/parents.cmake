@@ -159,6 +159,12 @@ elseif(VELK_ISA STREQUAL "ppc32")
   endif()
   velk_parent(consumer.bss-plt MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=${bss_plt}" "-DCMAKE_CXX_FLAGS=${bss_plt}")
+  # A parent built for one core: the bare-metal images its flags make run
+  # on that core alone (the other cores have no isel).
+  velk_parent(consumer.mcpu-e500mc MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-mcpu=e500mc" "-DCMAKE_CXX_FLAGS=-mcpu=e500mc"
+         -DCONSUMER_PROGRAMS=OFF -DVELK_BUILD_BAREMETAL=ON
+    WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
   # Its toolchain has this build's compiler.
