@@ -231,7 +231,6 @@ velk_isa(m68k
   TESTED "big-endian, 4-byte pointers"
   # m68k objects record no float ABI.
   FP_RULE_GNU -msoft-float
-  FP_RULE_Clang -msoft-float
   # %fp alone is the frame pointer, %a6.
   FP_REGS "%fp([0-7]|cr|sr|iar)"
   FP_INSNS "^f(save|restore|nop)$"
