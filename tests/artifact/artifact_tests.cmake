@@ -77,6 +77,6 @@ if(VELK_ISA_KNOWN)
   add_test(NAME artifact.fp-probe
     COMMAND "${CMAKE_COMMAND}" "-DEXPECT=${artifact_expect}" "-DFILE=$<TARGET_OBJECTS:velk_fp_probe>"
       -P "${CMAKE_CURRENT_LIST_DIR}/check_artifact.cmake")
-  set_tests_properties(artifact.fp-probe PROPERTIES PASS_REGULAR_EXPRESSION
+  set_tests_properties(artifact.fp-probe PROPERTIES LABELS artifact PASS_REGULAR_EXPRESSION
     "fp_probe.* uses a floating-point or vector register|references: [^\n]*(__muldf3|__aeabi_dmul)")
 endif()
