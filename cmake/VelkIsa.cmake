@@ -24,6 +24,17 @@
 #              other flags the contract needs on this ISA, for the compiler
 #              that has them.
 #   SHARED_TAG a dynamic tag (readelf -d) every shared object must have.
+#   SHARED_LINK_FLAGS
+#              flags the shared object is linked with on this ISA, where
+#              the toolchain's linker gets it wrong otherwise.
+#   WRITABLE_PLT
+#              ON where the ABI's PLT is code that the dynamic linker
+#              writes (SPARC, PA-RISC): the shared object's segment that
+#              holds .plt is then writable and executable by design, and
+#              no other segment may be.
+#   RELOCS_PIC, RELOCS_NOPIC
+#              the relocation types (readelf -r) a unit's allocated
+#              sections may carry, built position-independent and not.
 #   FP_REGS    a regex that matches a floating-point or vector register in
 #              the operands of `objdump -d --no-show-raw-insn`, once branch
 #              targets (`addr <sym>`) and the COMMENT are taken out.
@@ -42,14 +53,15 @@ set(VELK_LINKER_RESERVED _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE
 
 function(velk_isa isa)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "MACHINE;FP_REGS;FP_INSNS;COMMENT;FP_ABI;SHARED_TAG"
-    "TESTED;RESERVED;FP_RULE_GNU;FP_RULE_Clang;FLAGS_GNU;FLAGS_Clang")
+    "MACHINE;FP_REGS;FP_INSNS;COMMENT;FP_ABI;SHARED_TAG;WRITABLE_PLT"
+    "TESTED;RESERVED;FP_RULE_GNU;FP_RULE_Clang;FLAGS_GNU;FLAGS_Clang;SHARED_LINK_FLAGS;RELOCS_PIC;RELOCS_NOPIC")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velk_isa(${isa}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
   set_property(GLOBAL APPEND PROPERTY VELK_ISAS ${isa})
-  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
-                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang)
+  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG WRITABLE_PLT TESTED RESERVED
+                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang SHARED_LINK_FLAGS
+                RELOCS_PIC RELOCS_NOPIC)
     set_property(GLOBAL PROPERTY VELK_ISA_${isa}_${field} "${arg_${field}}")
   endforeach()
 endfunction()
@@ -86,7 +98,7 @@ velk_isa(aarch64
   COMMENT "//")
 velk_isa(arm
   MACHINE "ARM"
-  TESTED "little-endian, 4-byte pointers, eabihf"
+  TESTED "little-endian, 4-byte pointers, eabihf" "little-endian, 4-byte pointers, eabi"
   FP_RULE_GNU -mgeneral-regs-only
   FP_RULE_Clang -mgeneral-regs-only
   FP_REGS "(^|[^a-z0-9_])([sdq][0-9]+|fpscr|fpexc|fpsid|mvfr[0-9])([^a-z0-9_]|$)"
@@ -133,9 +145,10 @@ velk_isa(riscv64
   FP_INSNS "^f(r|s)(csr|rm|flags)$"
   COMMENT "#"
   FP_ABI "header [a-z]+-float ABI")
-velk_isa(mips
+# MIPS: the 32-bit ISA and the 64-bit one (n64, and n32's 4-byte
+# pointers) share their toolchain's names and registers.
+set(velk_mips_facts
   MACHINE "MIPS R3000"
-  TESTED "big-endian, 4-byte pointers, o32"
   RESERVED _gp_disp __gnu_local_gp
   # -msoft-float would change the float ABI; only MSA can go.
   FP_RULE_GNU -mno-msa
@@ -144,6 +157,105 @@ velk_isa(mips
   FP_INSNS "^[cm][ft]c1$"
   COMMENT "#"
   FP_ABI "attributes (Tag_GNU_MIPS_ABI_FP|FP ABI):[^\n]*")
+velk_isa(mips ${velk_mips_facts}
+  TESTED "big-endian, 4-byte pointers, o32, release 2" "little-endian, 4-byte pointers, o32, release 2"
+         "big-endian, 4-byte pointers, o32, release 6" "little-endian, 4-byte pointers, o32, release 6")
+velk_isa(mips64 ${velk_mips_facts}
+  TESTED "big-endian, 8-byte pointers, n64, release 2" "little-endian, 8-byte pointers, n64, release 2"
+         "big-endian, 4-byte pointers, n32, release 2" "little-endian, 4-byte pointers, n32, release 2"
+         "big-endian, 8-byte pointers, n64, release 6" "little-endian, 8-byte pointers, n64, release 6"
+  RELOCS_PIC R_MIPS_CALL16 R_MIPS_GOT_OFST R_MIPS_GOT_PAGE R_MIPS_GPREL16 R_MIPS_HI16
+             R_MIPS_JALR R_MIPS_LO16 R_MIPS_SUB R_MIPS_PC16 R_MIPS_PC21_S2 R_MIPS_PC26_S2
+  RELOCS_NOPIC R_MIPS_26 R_MIPS_CALL16 R_MIPS_GOT_OFST R_MIPS_GOT_PAGE R_MIPS_GPREL16
+               R_MIPS_HI16 R_MIPS_JALR R_MIPS_LO16 R_MIPS_PC16 R_MIPS_PC21_S2 R_MIPS_PC26_S2)
+
+# SPARC, 64-bit and 32-bit (v8plus): GCC's PIC code takes its own address
+# from a thunk it defines beside the unit (%l7 the PIC register).  The PLT
+# is in the data segment, and the dynamic linker writes its code there.
+set(velk_sparc_facts
+  RESERVED __sparc_get_pc_thunk.l7
+  # No float passes through a unit, so no floating-point unit at all
+  # changes no call; SPARC objects record no float ABI.
+  FP_RULE_GNU -mno-fpu
+  FP_RULE_Clang -msoft-float
+  WRITABLE_PLT ON
+  # %fp is the frame pointer, an integer register.
+  FP_REGS "%(f[0-9]+|fsr|fcc[0-3]|gsr)([^a-z0-9_]|$)"
+  COMMENT "!"
+  RELOCS_PIC R_SPARC_GOT13 R_SPARC_GOTDATA_OP R_SPARC_GOTDATA_OP_HIX22
+             R_SPARC_GOTDATA_OP_LOX10 R_SPARC_PC10 R_SPARC_PC22 R_SPARC_WDISP30 R_SPARC_WPLT30
+  RELOCS_NOPIC R_SPARC_HI22 R_SPARC_LO10 R_SPARC_WDISP30)
+velk_isa(sparc64 ${velk_sparc_facts}
+  MACHINE "Sparc v9"
+  TESTED "big-endian, 8-byte pointers")
+velk_isa(sparc ${velk_sparc_facts}
+  MACHINE "Sparc v8+")
+
+# IBM Z in its 31-bit mode: s390x's registers and rule.
+velk_isa(s390
+  MACHINE "IBM S/390"
+  FP_RULE_GNU -msoft-float
+  FP_REGS "%[fv][0-9]+"
+  FP_INSNS "^(efpc|sfpc|lfpc|stfpc|sfasr|srnmb?|srnmt)$"
+  COMMENT "#"
+  FP_ABI "attributes Tag_GNU_S390_ABI_Vector:[^\n]*"
+  RELOCS_PIC R_390_GOTPCDBL R_390_PC32 R_390_PC32DBL R_390_PLT32DBL
+  RELOCS_NOPIC R_390_PC32 R_390_PC32DBL)
+velk_isa(alpha
+  MACHINE "Alpha"
+  TESTED "little-endian, 8-byte pointers"
+  # The kernel's own flag: no float passes through a unit, so no call
+  # changes; Alpha objects record no float ABI.
+  FP_RULE_GNU -mno-fp-regs
+  # binutils 2.40's linker, relaxing, writes the shared object's one PLT
+  # relocation as R_ALPHA_NONE, and the first call to the reporter
+  # through libvelk.so then jumps to nothing.
+  SHARED_LINK_FLAGS -Wl,--no-relax
+  FP_REGS "\\$f[0-9]+"
+  FP_INSNS "^m[ft]_fpcr$"
+  RELOCS_PIC R_ALPHA_GPDISP R_ALPHA_GPRELHIGH R_ALPHA_GPRELLOW R_ALPHA_HINT
+             R_ALPHA_LITERAL R_ALPHA_LITUSE R_ALPHA_SREL32
+  RELOCS_NOPIC R_ALPHA_GPDISP R_ALPHA_GPRELHIGH R_ALPHA_GPRELLOW R_ALPHA_HINT
+               R_ALPHA_LITERAL R_ALPHA_LITUSE R_ALPHA_SREL32)
+velk_isa(hppa
+  MACHINE "HPPA"
+  TESTED "big-endian, 4-byte pointers"
+  # Also keeps GCC from multiplying integers in the FPU (xmpyu); PA-RISC
+  # objects record no float ABI.
+  FP_RULE_GNU -msoft-float
+  WRITABLE_PLT ON
+  FP_REGS "(^|[^a-z0-9_])%?fr[0-9]+[LR]?([^a-z0-9_]|$)"
+  RELOCS_PIC R_PARISC_DLTIND14R R_PARISC_DLTIND21L R_PARISC_PCREL17F R_PARISC_SEGREL32
+  RELOCS_NOPIC R_PARISC_DIR14R R_PARISC_DIR21L R_PARISC_PCREL17F R_PARISC_SEGREL32)
+velk_isa(m68k
+  MACHINE "MC68000"
+  TESTED "big-endian, 4-byte pointers"
+  # m68k objects record no float ABI.
+  FP_RULE_GNU -msoft-float
+  # %fp alone is the frame pointer, %a6.
+  FP_REGS "%fp([0-7]|cr|sr|iar)"
+  FP_INSNS "^f(save|restore|nop)$"
+  RELOCS_PIC R_68K_GOT16O R_68K_GOT32 R_68K_GOT32O R_68K_PC32 R_68K_PLT32
+  RELOCS_NOPIC R_68K_32 R_68K_PC32)
+velk_isa(sh
+  MACHINE "Renesas / SuperH SH"
+  # -m4-nofpu changes the machine the ELF header records: the check alone
+  # holds it.
+  FP_REGS "(^|[^a-z0-9_])((fr|dr|xd|xf|fv)[0-9]+|fpul|fpscr|xmtrx)([^a-z0-9_]|$)"
+  FP_INSNS "^f(schg|rchg)$"
+  COMMENT "!"
+  RELOCS_PIC R_SH_GOTOFF R_SH_GOTPC R_SH_PLT32 R_SH_REL32
+  RELOCS_NOPIC R_SH_DIR32)
+velk_isa(arc
+  MACHINE "ARCv2"
+  # The FPU works on the core registers, so the check reads mnemonics,
+  # and its control registers by name; GCC has no flag that turns the
+  # FPU off (the toolchain's default has it).
+  FP_REGS "fpu_(ctrl|status)|aux_dpfp"
+  FP_INSNS "^f(s|d|h|cvt|int)[a-z0-9_]*$"
+  COMMENT ";"
+  RELOCS_PIC R_ARC_PC32 R_ARC_S25H_PCREL R_ARC_S25W_PCREL_PLT
+  RELOCS_NOPIC R_ARC_32_ME R_ARC_S25H_PCREL R_ARC_S25W_PCREL)
 
 # Set VELK_ISA_<field> to the table's facts for `isa` (empty for an ISA
 # the table does not have), VELK_ISA_KNOWN, and VELK_ISA_FP_RULE and
@@ -152,8 +264,9 @@ velk_isa(mips
 # flag it lacks.
 set(VELK_ISA_COMPILERS GNU Clang)
 function(velk_isa_facts isa)
-  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG TESTED RESERVED
-                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang)
+  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG WRITABLE_PLT TESTED RESERVED
+                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang SHARED_LINK_FLAGS
+                RELOCS_PIC RELOCS_NOPIC)
     get_property(value GLOBAL PROPERTY VELK_ISA_${isa}_${field})
     set(VELK_ISA_${field} "${value}" PARENT_SCOPE)
   endforeach()

@@ -207,13 +207,27 @@ endfunction()
 # the linker's is named here.  A shared object is linked with no start
 # files, no C or C++ runtime and nothing NEEDED; the reporter stays
 # undefined for the embedding program to supply, and a text relocation
-# fails the link instead of shipping.
+# fails the link instead of shipping.  Its version script exports the
+# registered routines and nothing else (not the symbols a linker defines
+# in the object itself, such as ARC's __bss_start, _edata and _end); the
+# ISA's own link flags come last.  EXPORTS names other exports (a
+# test-only library's).
 function(velk_kernel_library target kind)
-  add_library(${target} ${kind} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXPORTS")
+  add_library(${target} ${kind} ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
   if(kind STREQUAL "SHARED")
+    set(exported "${arg_EXPORTS}")
+    if(NOT exported)
+      velk_routines(exported EXPORTED)
+    endif()
+    list(JOIN exported ";\n    " exported)
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+    file(CONFIGURE OUTPUT "${script}" CONTENT
+      "{\n  global:\n    ${exported};\n  local:\n    *;\n};\n")
     target_link_options(${target} PRIVATE
       -nostdlib -Wl,-z,text -Wl,-z,noexecstack -Wl,--hash-style=gnu
-      -Wl,--build-id=sha1)
+      -Wl,--build-id=sha1 "-Wl,--version-script=${script}" ${VELK_ISA_SHARED_LINK_FLAGS})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${script}")
   endif()
 endfunction()

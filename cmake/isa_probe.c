@@ -27,6 +27,22 @@
 #define VELK_PROBE_ISA "mips64"
 #elif defined(__mips__)
 #define VELK_PROBE_ISA "mips"
+#elif defined(__sparc__) && defined(__arch64__)
+#define VELK_PROBE_ISA "sparc64"
+#elif defined(__sparc__)
+#define VELK_PROBE_ISA "sparc"
+#elif defined(__s390__)
+#define VELK_PROBE_ISA "s390"
+#elif defined(__alpha__)
+#define VELK_PROBE_ISA "alpha"
+#elif defined(__hppa__)
+#define VELK_PROBE_ISA "hppa"
+#elif defined(__m68k__)
+#define VELK_PROBE_ISA "m68k"
+#elif defined(__sh__)
+#define VELK_PROBE_ISA "sh"
+#elif defined(__arc__)
+#define VELK_PROBE_ISA "arc"
 #else
 #define VELK_PROBE_ISA "unknown"
 #endif
@@ -40,7 +56,9 @@
 /*
  * The ABI, where one ISA has several that cannot share code: the float
  * calling convention (Arm, RISC-V, MIPS), the ELF ABI of 64-bit PowerPC,
- * the data model.  Empty where the ISA has one.
+ * the data model, and MIPS's architecture release (release 6 re-encoded
+ * instructions that releases 1 to 5 have, so neither runs the other's
+ * code).  Empty where the ISA has one.
  */
 #if defined(__x86_64__) && defined(__ILP32__)
 #define VELK_PROBE_ABI "x32"
@@ -61,9 +79,9 @@
 #elif defined(__riscv)
 #define VELK_PROBE_ABI VELK_PROBE_RISCV_INT
 #elif defined(__mips__) && defined(__mips_soft_float)
-#define VELK_PROBE_ABI VELK_PROBE_MIPS_SIM " soft-float"
+#define VELK_PROBE_ABI VELK_PROBE_MIPS_SIM " soft-float, " VELK_PROBE_MIPS_REV
 #elif defined(__mips__)
-#define VELK_PROBE_ABI VELK_PROBE_MIPS_SIM
+#define VELK_PROBE_ABI VELK_PROBE_MIPS_SIM ", " VELK_PROBE_MIPS_REV
 #else
 #define VELK_PROBE_ABI ""
 #endif
@@ -82,6 +100,12 @@
 
 #define VELK_PROBE_STR2(x) #x
 #define VELK_PROBE_STR(x) VELK_PROBE_STR2(x)
+/* MIPS I to IV, before the releases, define no __mips_isa_rev. */
+#if defined(__mips_isa_rev)
+#define VELK_PROBE_MIPS_REV "release " VELK_PROBE_STR(__mips_isa_rev)
+#else
+#define VELK_PROBE_MIPS_REV "MIPS " VELK_PROBE_STR(__mips)
+#endif
 
 #ifdef __cplusplus
 extern "C"

@@ -13,22 +13,38 @@ VELK_MAIN_PRESETS=(host ppc32)
 # its qemu-user: the portable scan on every one of them.
 VELK_MACHINE_PRESETS=(aarch64 armhf i686 riscv64 mips ppc64 ppc64le s390x)
 
+# The rest of the Linux machines Debian builds for: those qemu-user runs,
+# with the tests a port needs (the GoogleTest tables, guard pages, link,
+# artifact checks, the installed consumer), and those nothing here runs,
+# built with their artifact checks only.
+VELK_PORT_PRESETS=(armel mipsel mips64 mips64el mipsn32 mipsn32el mipsr6 mipsr6el
+                   mips64r6 mips64r6el sparc64 alpha hppa m68k)
+VELK_CHECKED_PRESETS=(arc s390 ppc32le sh4)
+
 # Every preset with tests, in the order scripts/test runs them: the fuzzer
 # and the sanitizers, other build types and plain-char signedness, the
-# other machines, clang for the host and the target, and the shipped
-# builds last, so that the run ends with their summary.  Each is a
-# workflow preset of CMakePresets.json (configure, build and test presets
-# of its name).  A test that runs past the test presets' timeout fails,
-# under its own name.
+# other machines (the ports and the build-only machines among them), clang
+# for the host and the target, and the shipped builds last, so that the
+# run ends with their summary.  Each is a workflow preset of
+# CMakePresets.json (configure, build and test presets of its name).  A
+# test that runs past the test presets' timeout fails, under its own name.
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
-                   "${VELK_MACHINE_PRESETS[@]}" clang ppc32-clang ppc32 host)
+                   "${VELK_MACHINE_PRESETS[@]}" "${VELK_PORT_PRESETS[@]}"
+                   "${VELK_CHECKED_PRESETS[@]}" clang ppc32-clang ppc32 host)
 
 # Debian packages the build and the tests need, and those installed without
 # their recommendations (qemu-system-ppc would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu
                g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
-               g++-powerpc64le-linux-gnu qemu-user googletest
+               g++-powerpc64le-linux-gnu g++-arm-linux-gnueabi g++-mipsel-linux-gnu
+               g++-mips64-linux-gnuabi64 g++-mips64el-linux-gnuabi64
+               g++-12-multilib-mips64-linux-gnuabi64 g++-12-multilib-mips64el-linux-gnuabi64
+               g++-mipsisa32r6-linux-gnu g++-mipsisa32r6el-linux-gnu
+               g++-mipsisa64r6-linux-gnuabi64 g++-mipsisa64r6el-linux-gnuabi64
+               g++-sparc64-linux-gnu g++-alpha-linux-gnu g++-hppa-linux-gnu g++-m68k-linux-gnu
+               g++-sh4-linux-gnu g++-arc-linux-gnu g++-12-multilib-s390x-linux-gnu
+               qemu-user googletest
                clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson
                reuse diffoscope-minimal abigail-tools)
 VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)

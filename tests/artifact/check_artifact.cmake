@@ -259,12 +259,24 @@ if(file MATCHES "\\.so(\\.[0-9]+)*$")
     fail("${base} asks for a program interpreter")
   endif()
   # Code that can be written is code that can be changed: no segment may be
-  # both (an old PowerPC BSS PLT, for one, is writable and executable).
-  string(REGEX MATCHALL "\n *LOAD [^\n]*" loads "${p}")
-  foreach(load IN LISTS loads)
-    if(load MATCHES " RWE ")
-      string(STRIP "${load}" load)
-      fail("${base} has a writable and executable segment: ${load}")
+  # both (an old PowerPC BSS PLT, for one, is writable and executable),
+  # but for the one that holds the PLT where the ABI has the dynamic
+  # linker write the PLT's code (the table's WRITABLE_PLT).  The program
+  # headers and the section-to-segment lines come in the same order.
+  string(REGEX MATCH "Program Headers:\n.*Section to Segment mapping:" headers "${p}")
+  string(REGEX MATCHALL "\n  [A-Z][A-Za-z_0-9+]* +0x[^\n]*" headers "${headers}")
+  string(REGEX MATCHALL "\n   [0-9][0-9] [^\n]*" segments "${p}")
+  set(index 0)
+  foreach(header IN LISTS headers)
+    list(GET segments ${index} sections)
+    math(EXPR index "${index} + 1")
+    if(header MATCHES "^\n *LOAD " AND header MATCHES " RWE ")
+      string(STRIP "${header}" header)
+      if(NOT VELK_ISA_WRITABLE_PLT)
+        fail("${base} has a writable and executable segment: ${header}")
+      elseif(NOT sections MATCHES " \\.plt( |$)")
+        fail("${base} has a writable and executable segment without the PLT: ${header}")
+      endif()
     endif()
   endforeach()
 endif()

@@ -23,6 +23,13 @@ function(velk_parent name)
   if(CMAKE_TOOLCHAIN_FILE MATCHES "/cmake/toolchain-ppc32\\.cmake$")
     list(APPEND extra "-DPACKAGE_TOOLCHAIN=${PROJECT_SOURCE_DIR}/examples/toolchain-ppc32.cmake")
   endif()
+  # And the flags that make it build for this machine, which a toolchain
+  # file gives every compile line (CMAKE_C_FLAGS_INIT: -mabi=n32, -m32).
+  separate_arguments(c_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
+  if(c_flags)
+    string(REPLACE ";" "\\;" c_flags "${c_flags}")
+    list(APPEND extra "-DC_FLAGS=${c_flags}")
+  endif()
   # What libvelk registered: the units to find in the parent's build and
   # the pages to find in an installed prefix.
   velk_routines(routines NAMES)
@@ -118,17 +125,22 @@ if(VELK_ISA STREQUAL "x86_64")
   # libvelk's own suite, run by a parent that has GoogleTest targets.
   velk_parent(consumer.velk-tests MODE subdirectory VELK_TESTS)
 elseif(VELK_ISA STREQUAL "arm")
-  # The armhf compiler told to build for soft-float calls makes code for
-  # armel, a machine of its own that the suite does not run on.
+  # The armhf compiler told to build big-endian code makes code for a
+  # machine of its own that the suite does not run on.
   velk_parent(consumer.untested-machine MODE subdirectory
-    ARGS "-DKERNEL_FLAGS=-mfloat-abi=soft" ${kernel_cache}
-    WARNING "libvelk: building for arm, little-endian, 4-byte pointers, eabi, a machine libvelk is not tested on")
+    ARGS "-DKERNEL_FLAGS=-mbig-endian" ${kernel_cache}
+    WARNING "libvelk: building for arm, big-endian, 4-byte pointers, eabihf, a machine libvelk is not tested on")
 elseif(VELK_ISA STREQUAL "mips")
+  # The machine's architecture release is part of it: release 1 code runs
+  # on the tested release 2 cores, but not the other way round.
+  velk_parent(consumer.untested-machine MODE subdirectory
+    ARGS "-DKERNEL_FLAGS=-march=mips32" ${kernel_cache}
+    WARNING "libvelk: building for mips, big-endian, 4-byte pointers, o32, release 1, a machine libvelk is not tested on")
   # A soft-float kernel's flags make o32 soft-float code, which the suite
   # does not run.
-  velk_parent(consumer.untested-machine MODE subdirectory
+  velk_parent(consumer.soft-float MODE subdirectory
     ARGS "-DKERNEL_FLAGS=-msoft-float" ${kernel_cache}
-    WARNING "libvelk: building for mips, big-endian, 4-byte pointers, o32 soft-float, a machine libvelk is not tested on")
+    WARNING "libvelk: building for mips, big-endian, 4-byte pointers, o32 soft-float, release 2, a machine libvelk is not tested on")
 elseif(VELK_ISA STREQUAL "riscv64")
   # A soft-float kernel (lp64, no F or D extension) on a machine whose
   # toolchain defaults to the double-float ABI: libvelk.a takes the
@@ -154,6 +166,12 @@ elseif(VELK_ISA STREQUAL "ppc32")
   endif()
   velk_parent(consumer.bss-plt MODE subdirectory
     ARGS "-DCMAKE_C_FLAGS=${bss_plt}" "-DCMAKE_CXX_FLAGS=${bss_plt}")
+  # A parent built for one core: the bare-metal images its flags make run
+  # on that core alone (the other cores have no isel).
+  velk_parent(consumer.mcpu-e500mc MODE subdirectory
+    ARGS "-DCMAKE_C_FLAGS=-mcpu=e500mc" "-DCMAKE_CXX_FLAGS=-mcpu=e500mc"
+         -DCONSUMER_PROGRAMS=OFF -DVELK_BUILD_BAREMETAL=ON
+    WANT_TESTS baremetal.e500mc baremetal.e500mc.fp-trap)
   # Firmware for one core, with no operating system: no shared libraries,
   # no C library; the parent's libvelk.a goes into the bare-metal image.
   # Its toolchain has this build's compiler.

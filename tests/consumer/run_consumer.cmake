@@ -21,6 +21,7 @@
 #   -DMODE= -DBUILD_DIR= -DWORK= -DCONSUMER_SOURCE= -DGENERATOR= -DSOURCE_DIR=
 #   -DTOOLCHAIN= (optional) -DCXX= -DC= -DC_TARGET= (optional: what the C
 #   compiler needs on its command line to build for the target, --target=T)
+#   -DC_FLAGS=a;b (optional: the build's C flags, the toolchain's among them)
 #   -DPARENT_ARGS=a;b (optional) -DCONFIGURE_ERROR=regex (optional)
 #   -DCONFIGURE_WARNING=regex (optional: configure must pass with it, and
 #   nothing is built)
@@ -222,13 +223,16 @@ if(MODE STREQUAL "package")
   if(NOT rc EQUAL 0 OR NOT flags MATCHES "/libvelk\\.a")
     message(FATAL_ERROR "consumer: pkg-config velk-static gives '${flags}'")
   endif()
-  # The docs' pkg-config lines, with CC the target's C compiler, and each
-  # program they link run, libvelk.so found by the rpath they give it.
+  # The docs' pkg-config lines, with CC the target's C compiler and the
+  # flags that make it build for this machine (a toolchain file's
+  # -mabi=n32 or -m32), and each program they link run, libvelk.so found
+  # by the rpath they give it.
   set(dir "${WORK}/pkg-config")
   file(MAKE_DIRECTORY "${dir}")
   file(COPY_FILE "${CONSUMER_SOURCE}/main.c" "${dir}/app.c")
+  list(JOIN C_FLAGS " " c_flags)
   velk_run_example(examples/pkg-config.sh SOURCE_DIR "${SOURCE_DIR}" DIR "${dir}"
-    ENV "CC=${C} ${C_TARGET}")
+    ENV "CC=${C} ${C_TARGET} ${c_flags}")
   foreach(program app app-shared)
     velk_step("${program}, linked by examples/pkg-config.sh" ${EMULATOR} "${dir}/${program}")
   endforeach()
