@@ -85,16 +85,23 @@ without_runtime(undefined "${undefined}")
 expect_names("${base} references" "${undefined}" "${IMPORTED}")
 
 # The units' own local symbols carry the prefix too (inside the mangling of
-# a C++ name), so none looks like a kernel routine in an embedder's symbol
-# table; labels, mapping, section and file symbols are the tools'.  The
-# shared object's other locals are its linker's (_DYNAMIC, PLT stubs).
+# a C++ name of data), so none looks like a kernel routine in an embedder's
+# symbol table; labels, mapping, section and file symbols are the tools'.
+# A local function's name is never mangled: a kernel's backtrace and
+# kallsyms show it as it stands, undemangled.  The shared object's other
+# locals are its linker's (_DYNAMIC, PLT stubs).
 if(file MATCHES "\\.a$")
   run(l "${NM}" -P --defined-only "${file}")
   string(REGEX MATCHALL "(^|\n)[^ \n]+ [tdbrgs] " local_lines "${l}")
   foreach(line IN LISTS local_lines)
-    string(REGEX REPLACE "^\n?([^ ]+) .*" "\\1" name "${line}")
+    string(REGEX REPLACE "^\n?([^ ]+) ([a-z]) .*" "\\1;\\2" entry "${line}")
+    list(GET entry 0 name)
+    list(GET entry 1 type)
     if(NOT name MATCHES "^([.$]|${PREFIX}|_ZL?[0-9]+${PREFIX})" AND NOT name IN_LIST RESERVED)
       fail("${base} has a local symbol without the prefix: ${name}")
+    elseif(type STREQUAL "t" AND name MATCHES "^_Z")
+      fail("${base} has a local function with a mangled name, which a backtrace shows so: "
+        "${name}")
     endif()
   endforeach()
 endif()

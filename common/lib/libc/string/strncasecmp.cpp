@@ -5,11 +5,11 @@
 #include <lib/libkern/libkern.h>
 
 /*
- * A null string: report it, and never read through it.  Out of line, so
- * that the reporter's arguments cost the comparison nothing.  The checks
- * are spelled as their readers know them, C's null pointer and all.
+ * A null string: report it, never read through it; out of line and cold.
  */
-#pragma GCC diagnostic push
+extern "C" {	/* named as it is in a backtrace; clang needs the label too */
+static int null_string(const char *, const char *, size_t) __asm__("null_string");
+#pragma GCC diagnostic push	/* the checks, spelled as C spells them */
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 static LIBKERN_COLD int
@@ -24,6 +24,7 @@ null_string(const char *s1, const char *s2, size_t n)
 	return (s1 != nullptr) - (s2 != nullptr);
 }
 #pragma GCC diagnostic pop
+}
 
 /* This architecture's scan, or the portable one (see the build). */
 #include <strncasecmp_scan.h>
