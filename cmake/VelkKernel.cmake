@@ -94,40 +94,70 @@ endfunction()
 # A unit of the library of kernel code.  The parent's CPU, ABI and
 # optimisation choices reach it through its flags; what the contract and
 # the prefixing need comes after them, so it wins:
-#   - position-independent, for libvelk.so and for PIC embedders alike,
-#     in the code model that allows it;
+#   - position-independent (VELK_PIC, the default), for libvelk.so and for
+#     PIC embedders alike, in the code model that allows it; with
+#     VELK_PIC=OFF, the parent's own code model, for a loader that applies
+#     no PIC relocation (a Linux module's);
 #   - never an LTO object: the prefixing renames symbols in real object
 #     code, which objcopy cannot do in compiler bytecode;
 #   - default visibility, so that the routine is exported and the
 #     reporter is taken from the embedder, whatever -fvisibility it sets;
 #   - the ISA's flags from the table (cmake/VelkIsa.cmake), each for the
-#     compiler that has it: on x86-64 the small PIC model, whatever code
-#     model a kernel builds with; on 32-bit PowerPC no small-data sections, which
-#     PIC code cannot have (GCC's flag: clang never puts data there when it
-#     builds PIC), and calls through the secure PLT, whatever the compiler
-#     defaults to (clang: the old one) or the parent asks for (one object
-#     with the old PLT turns a parent's whole shared object into one with
-#     a PLT that is written and executed);
+#     compiler that has it, and its PIC flags when the unit is PIC: on
+#     x86-64 the small PIC model, whatever code model a kernel builds with;
+#     on 32-bit PowerPC no small-data sections, which neither PIC code nor
+#     a module's loader can have (GCC's flag: clang never puts data there),
+#     and PIC calls through the secure PLT, whatever the compiler defaults
+#     to (clang: the old one) or the parent asks for (one object with the
+#     old PLT turns a parent's whole shared object into one with a PLT
+#     that is written and executed);
 #     and the flags that keep floating-point and vector registers out of
 #     kernel code without changing the parent's float ABI.
+# `pic` is ON or OFF; `out` is set to the options.
+function(velk_unit_options out pic)
+  set(options "")
+  if(pic)
+    list(APPEND options -fPIC)
+  endif()
+  list(APPEND options -fno-lto -fvisibility=default ${VELK_ISA_FLAGS})
+  if(pic)
+    list(APPEND options ${VELK_ISA_PIC_FLAGS})
+  endif()
+  list(APPEND options ${VELK_ISA_FP_RULE})
+  set(${out} "${options}" PARENT_SCOPE)
+endfunction()
+
+#   velk_kernel_flags(target [PIC ON|OFF])   (default: VELK_PIC)
 function(velk_kernel_flags target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PIC" "")
+  if(NOT DEFINED arg_PIC)
+    set(arg_PIC ${VELK_PIC})
+  endif()
   velk_freestanding_flags(${target})
-  target_compile_options(${target} PRIVATE
-    -fPIC -fno-lto -fvisibility=default ${VELK_ISA_FLAGS} ${VELK_ISA_FP_RULE})
-  set_target_properties(${target} PROPERTIES
-    POSITION_INDEPENDENT_CODE ON
-    INTERPROCEDURAL_OPTIMIZATION OFF)
+  velk_unit_options(options ${arg_PIC})
+  target_compile_options(${target} PRIVATE ${options})
+  set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+  # Otherwise CMAKE_POSITION_INDEPENDENT_CODE, the parent's, decides.
+  if(arg_PIC)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
 endfunction()
 
 # Compile `source` (relative to the top of the tree) as kernel code and give
 # the external symbols of the object the library prefix.  Sets `out_var` to
-# the prefixed object; extra compile options may follow.
+# the prefixed object:
+#   velk_prefixed_object(out_var name source [PIC ON|OFF] [OPTIONS options...])
+# PIC defaults to VELK_PIC; OPTIONS come after the unit's own.
 function(velk_prefixed_object out_var name source)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PIC" "OPTIONS")
+  if(NOT DEFINED arg_PIC)
+    set(arg_PIC ${VELK_PIC})
+  endif()
   set(objlib velk_unit_${name})
   add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
-  velk_kernel_flags(${objlib})
-  if(ARGN)
-    target_compile_options(${objlib} PRIVATE ${ARGN})
+  velk_kernel_flags(${objlib} PIC ${arg_PIC})
+  if(arg_OPTIONS)
+    target_compile_options(${objlib} PRIVATE ${arg_OPTIONS})
   endif()
 
   # One object (and one list of renamed symbols beside it) for each
@@ -198,3 +228,4 @@ function(velk_kernel_library target kind)
       -Wl,--build-id=sha1)
   endif()
 endfunction()
+
