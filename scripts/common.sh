@@ -21,14 +21,17 @@ VELK_MACHINE_PRESETS=(aarch64 armhf i686 riscv64 mips ppc64 ppc64le s390x)
 VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc32-minsize
                    ppc32-portable "${VELK_MACHINE_PRESETS[@]}" clang ppc32-clang ppc32 host)
 
-# Debian packages the build and the tests need, and those installed without
-# their recommendations (qemu-system-ppc would bring a desktop's worth).
+# Debian packages the build and the tests need (the in-kernel tests: the
+# x86-64 kernel headers, the Linux source of the ppc32 kernel and what its
+# build runs, cpio for the initramfs), and those installed without their
+# recommendations (the qemu-system packages would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu
                g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
                g++-powerpc64le-linux-gnu qemu-user googletest
-               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson)
-VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
+               clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson
+               linux-headers-amd64 linux-source-6.1 bison flex bc cpio)
+VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc qemu-system-x86)
 
 velk_missing_packages() {
   local p missing=()
