@@ -152,16 +152,21 @@ endfunction()
 # Compile `source` (relative to the top of the tree) as kernel code and give
 # the external symbols of the object the library prefix.  Sets `out_var` to
 # the prefixed object:
-#   velk_prefixed_object(out_var name source [PIC ON|OFF] [OPTIONS options...])
-# PIC defaults to VELK_PIC; OPTIONS come after the unit's own.
+#   velk_prefixed_object(out_var name source [PIC ON|OFF]
+#                        [PARENT_OPTIONS options...] [OPTIONS options...])
+# PIC defaults to VELK_PIC; PARENT_OPTIONS come before the unit's own
+# options, as a parent's flags do, and OPTIONS after them.
 function(velk_prefixed_object out_var name source)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PIC" "OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PIC" "PARENT_OPTIONS;OPTIONS")
   if(NOT DEFINED arg_PIC)
     set(arg_PIC ${VELK_PIC})
   endif()
   set(objlib velk_unit_${name})
   add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
   velk_kernel_flags(${objlib} PIC ${arg_PIC})
+  if(arg_PARENT_OPTIONS)
+    target_compile_options(${objlib} BEFORE PRIVATE ${arg_PARENT_OPTIONS})
+  endif()
   if(arg_OPTIONS)
     target_compile_options(${objlib} PRIVATE ${arg_OPTIONS})
   endif()
