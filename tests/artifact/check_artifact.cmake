@@ -3,6 +3,8 @@
 # reference and relocate, rather than trusting the build.
 #   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so
 #   [-DPARENT=object]  the parent's own object, when a parent built FILE
+#   [-DUNIT=ON]        FILE is one prefixed unit, not a library: of IMPORTED
+#                      it references those it calls
 # where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, OBJDUMP,
 # ISA (the row of cmake/VelkIsa.cmake), PIC (ON when the units are
 # position-independent), PREFIX, RESERVED (the toolchain's
@@ -186,7 +188,15 @@ endfunction()
 run(l "${NM}" -P -u "${file}")
 names(undefined "${l}")
 without_runtime(undefined "${undefined}")
-expect_names("${base} references" "${undefined}" "${IMPORTED}")
+if(UNIT)
+  set(extra "${undefined}")
+  list(REMOVE_ITEM extra ${IMPORTED})
+  if(extra)
+    fail("${base} references [${extra}], beyond [${IMPORTED}]")
+  endif()
+else()
+  expect_names("${base} references" "${undefined}" "${IMPORTED}")
+endif()
 
 # The units' own local symbols carry the prefix too (inside the mangling of
 # a C++ name of data), so none looks like a kernel routine in an embedder's
