@@ -6,7 +6,8 @@
 # carries a relocation the module loader does not apply), boot the kernel
 # under qemu with the module and /init in an initramfs, and require, on the
 # console, the module's PASS line counting the rows /init says the tables
-# have, its unload, and no oops or warning.
+# have, the reporter's stack naming velkns_null_string and unwinding past
+# it, the module's unload, and no oops or warning.
 #   -DSOURCE_DIR= -DWORK= -DGENERATOR= -DCXX= [-DTOOLCHAIN=] -DGENERATED=
 #   -DINIT=/init program -DKERNEL_BUILD=folder modules are built against
 #   [-DMAKE_ARGS=ARCH=...;CROSS_COMPILE=...] -DIMAGE=kernel to boot
@@ -84,7 +85,7 @@ file(WRITE "${WORK}/console.log" "${console}")
 
 # What the module and /init said, with the kernel's lines about them.
 string(REGEX MATCHALL
-  "(^|\n)(init: |[^\n]*(velktest|BUG|Oops|WARNING|Call Trace|relocation))[^\n]*"
+  "(^|\n)(init: |[^\n]*(velktest|velkns_|BUG|Oops|WARNING|Call Trace|relocation))[^\n]*"
   lines "${console}")
 string(REPLACE ";" "" shown "${lines}")
 string(STRIP "${shown}" shown)
@@ -109,7 +110,24 @@ foreach(want "velktest: unloaded\n" "init: velktest loaded and unloaded\n")
     list(APPEND failures "no '${want}'")
   endif()
 endforeach()
-if(console MATCHES "(BUG|Oops|WARNING|Call Trace|FAIL)[^\n]*")
+# The reporter's stack: the helper by its own name, and the caller below
+# it found through libvelk's unwind data (x86-64's ORC, which objtool
+# made), not guessed from the stack ("? velktest_run+...").
+string(FIND "${console}" "velkns_null_string+" helper)
+if(helper EQUAL -1)
+  list(APPEND failures "no velkns_null_string in the reporter's stack")
+else()
+  string(SUBSTRING "${console}" ${helper} -1 below)
+  if(NOT below MATCHES "\n([^\n]*velktest_run\+[^\n]*)")
+    list(APPEND failures "no velktest_run below velkns_null_string in the reporter's stack")
+  else()
+    set(caller "${CMAKE_MATCH_1}")
+    if(caller MATCHES "\\? velktest_run|unreliable")
+      list(APPEND failures "velktest_run below libvelk's frame is a guess: ${caller}")
+    endif()
+  endif()
+endif()
+if(console MATCHES "(BUG|Oops|WARNING|FAIL)[^\n]*")
   list(APPEND failures "the console says: ${CMAKE_MATCH_0}")
 endif()
 if(NOT rc EQUAL 0)

@@ -22,8 +22,10 @@ static bool reported;
 
 /*
  * The kernel's assertion reporter, as a module that embeds libvelk
- * defines it: it prints the first report through its va_list, and records
- * each one's arguments for the checks.
+ * defines it: it prints the first report through its va_list, with the
+ * stack that led to it (libvelk's frames by their names, and the frames
+ * below them found through libvelk's unwind data), and records each
+ * one's arguments for the checks.
  */
 void velkns_kern_assert(const char *fmt, ...)
 {
@@ -36,6 +38,7 @@ void velkns_kern_assert(const char *fmt, ...)
 		va_start(ap, fmt);
 		pr_info("velktest: reported: %pV\n", &vaf);
 		va_end(ap);
+		dump_stack();
 	}
 	va_start(ap, fmt);
 	if (report_count < ARRAY_SIZE(reports)) {
