@@ -214,8 +214,7 @@ if(NOT file MATCHES "\\.so(\\.[0-9]+)*$")
     if(NOT name MATCHES "^([.$]|${PREFIX}|_ZL?[0-9]+${PREFIX})" AND NOT name IN_LIST RESERVED)
       fail("${base} has a local symbol without the prefix: ${name}")
     elseif(type STREQUAL "t" AND name MATCHES "^_Z")
-      fail("${base} has a local function with a mangled name, which a backtrace shows so: "
-        "${name}")
+      fail("${base} has a local function with a mangled name (a backtrace shows it so): ${name}")
     endif()
   endforeach()
 
@@ -238,8 +237,9 @@ if(NOT file MATCHES "\\.so(\\.[0-9]+)*$")
       string(REGEX REPLACE "^.* " "" type "${entry}")
       list(APPEND seen "${type}")
       if(NOT type IN_LIST VELK_ISA_${mode})
-        fail("${entry}: not a relocation that units built with VELK_PIC=${PIC} may carry "
-          "(${mode} of ${ISA} in cmake/VelkIsa.cmake)")
+        string(CONCAT why "${entry}: not a relocation that units built with VELK_PIC=${PIC} "
+          "may carry (${mode} of ${ISA} in cmake/VelkIsa.cmake)")
+        fail("${why}")
       endif()
     endforeach()
     list(REMOVE_DUPLICATES seen)
