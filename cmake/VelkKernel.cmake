@@ -21,6 +21,12 @@ message(STATUS "libvelk: kernel units for ${VELK_ISA_TEXT}, with the ${VELK_SCAN
 
 # Every external symbol of the kernel library carries this prefix.
 set(VELK_PREFIX velkns_)
+# The one name of its embedder's that every unit may reference: the
+# kernel's assertion reporter.
+set(VELK_IMPORTED ${VELK_PREFIX}kern_assert)
+# The kernel header's inline helpers (sys/lib/libkern/libkern.h), which
+# are expanded in place and leave no symbol in any unit.
+set(VELK_HELPERS isupper tolower)
 
 # Names the toolchain provides (the linker's, and this ISA's from the
 # table in cmake/VelkIsa.cmake): they must keep their spelling when the
@@ -47,6 +53,13 @@ set(VELK_RUNTIME_SYMBOLS
 # comes after every parent flag, so no __stack_chk_ reference can appear,
 # and the artifact check fails if one ever does.
 list(JOIN VELK_RUNTIME_SYMBOLS "|" VELK_RUNTIME_PATTERN)
+
+# The map of the build folder, where the compiler runs, to ".": a build
+# without CMake (velk-flags.mk) maps its own, $(CURDIR).
+function(velk_build_folder_map out folder)
+  set(${out} "-ffile-prefix-map=${folder}=." PARENT_SCOPE)
+endfunction()
+velk_build_folder_map(VELK_BUILD_FOLDER_MAP "${PROJECT_BINARY_DIR}")
 
 # Freestanding C++ with only the tree's headers, for every piece of code
 # that runs where no C library is: the library's units and the bare-metal
@@ -78,7 +91,7 @@ function(velk_freestanding_flags target)
     # the same wherever the tree is checked out or built.  The last map
     # that matches wins, so a build folder inside the tree is still ".".
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
-    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=."
+    "${VELK_BUILD_FOLDER_MAP}"
     # The strict set that embedders turn on for their own code: libvelk's
     # code stays clean under it.
     -Wall -Wextra -Wconversion -Wsign-conversion -Wold-style-cast
@@ -90,53 +103,84 @@ endfunction()
 # A unit of the library of kernel code.  The parent's CPU, ABI and
 # optimisation choices reach it through its flags; what the contract and
 # the prefixing need comes after them, so it wins:
-#   - position-independent, for libvelk.so and for PIC embedders alike,
-#     in the code model that allows it;
+#   - position-independent (VELK_PIC, the default), for libvelk.so and for
+#     PIC embedders alike, in the code model that allows it; with
+#     VELK_PIC=OFF, the parent's own code model, for a loader that applies
+#     no PIC relocation (a Linux module's);
 #   - never an LTO object: the prefixing renames symbols in real object
 #     code, which objcopy cannot do in compiler bytecode;
 #   - default visibility, so that the routine is exported and the
 #     reporter is taken from the embedder, whatever -fvisibility it sets;
 #   - the ISA's flags from the table (cmake/VelkIsa.cmake), each for the
-#     compiler that has it: on x86-64 the small PIC model, whatever code
-#     model a kernel builds with; on 32-bit PowerPC no small-data sections, which
-#     PIC code cannot have (GCC's flag: clang never puts data there when it
-#     builds PIC), and calls through the secure PLT, whatever the compiler
-#     defaults to (clang: the old one) or the parent asks for (one object
-#     with the old PLT turns a parent's whole shared object into one with
-#     a PLT that is written and executed);
+#     compiler that has it, and its PIC flags when the unit is PIC: on
+#     x86-64 the small PIC model, whatever code model a kernel builds with;
+#     on 32-bit PowerPC no small-data sections, which neither PIC code nor
+#     a module's loader can have (GCC's flag: clang never puts data there),
+#     and PIC calls through the secure PLT, whatever the compiler defaults
+#     to (clang: the old one) or the parent asks for (one object with the
+#     old PLT turns a parent's whole shared object into one with a PLT
+#     that is written and executed);
 #     and the flags that keep floating-point and vector registers out of
-#     kernel code without changing the parent's float ABI;
-#   - the scan: this machine's (VELK_SCAN above) unless SCAN names another.
-# The scan is a compile option, not a compile definition, so that it is
-# among the unit's COMPILE_OPTIONS with the other flags a recipe must copy.
-#   velk_kernel_flags(target [SCAN portable|ppc32])
+#     kernel code without changing the parent's float ABI.
+# `pic` is ON or OFF; `out` is set to the options.
+function(velk_unit_options out pic)
+  set(options "")
+  if(pic)
+    list(APPEND options -fPIC)
+  endif()
+  list(APPEND options -fno-lto -fvisibility=default ${VELK_ISA_FLAGS})
+  if(pic)
+    list(APPEND options ${VELK_ISA_PIC_FLAGS})
+  endif()
+  list(APPEND options ${VELK_ISA_FP_RULE})
+  set(${out} "${options}" PARENT_SCOPE)
+endfunction()
+
+# The scan is this machine's (VELK_SCAN above) unless SCAN names another.
+# It is a compile option, not a compile definition, so that it is among
+# the unit's COMPILE_OPTIONS with the other flags a recipe must copy.
+#   velk_kernel_flags(target [PIC ON|OFF] [SCAN portable|ppc32])
+#   (PIC's default: VELK_PIC)
 function(velk_kernel_flags target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCAN" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PIC;SCAN" "")
+  if(NOT DEFINED arg_PIC)
+    set(arg_PIC ${VELK_PIC})
+  endif()
   if(NOT arg_SCAN)
     set(arg_SCAN ${VELK_SCAN})
   endif()
   string(TOUPPER "${arg_SCAN}" scan)
   velk_freestanding_flags(${target})
-  target_compile_options(${target} PRIVATE
-    -fPIC -fno-lto -fvisibility=default ${VELK_ISA_FLAGS} ${VELK_ISA_FP_RULE}
-    -DVELK_SCAN=VELK_SCAN_${scan})
-  set_target_properties(${target} PROPERTIES
-    POSITION_INDEPENDENT_CODE ON
-    INTERPROCEDURAL_OPTIMIZATION OFF)
+  velk_unit_options(options ${arg_PIC})
+  target_compile_options(${target} PRIVATE ${options} -DVELK_SCAN=VELK_SCAN_${scan})
+  set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+  # Otherwise CMAKE_POSITION_INDEPENDENT_CODE, the parent's, decides.
+  if(arg_PIC)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
 endfunction()
 
 # Compile `source` (relative to the top of the tree) as kernel code and give
 # the external symbols of the object the library prefix.  Sets `out_var` to
-# the prefixed object; SCAN names another scan than the machine's, and
-# extra compile options may follow.
-#   velk_prefixed_object(out_var name source [SCAN scan] [options...])
+# the prefixed object:
+#   velk_prefixed_object(out_var name source [PIC ON|OFF] [SCAN scan]
+#                        [PARENT_OPTIONS options...] [OPTIONS options...])
+# PIC defaults to VELK_PIC and SCAN to this machine's; PARENT_OPTIONS come
+# before the unit's own options, as a parent's flags do, and OPTIONS after
+# them.
 function(velk_prefixed_object out_var name source)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "SCAN" "")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PIC;SCAN" "PARENT_OPTIONS;OPTIONS")
+  if(NOT DEFINED arg_PIC)
+    set(arg_PIC ${VELK_PIC})
+  endif()
   set(objlib velk_unit_${name})
   add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
-  velk_kernel_flags(${objlib} SCAN "${arg_SCAN}")
-  if(arg_UNPARSED_ARGUMENTS)
-    target_compile_options(${objlib} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+  velk_kernel_flags(${objlib} PIC ${arg_PIC} SCAN "${arg_SCAN}")
+  if(arg_PARENT_OPTIONS)
+    target_compile_options(${objlib} BEFORE PRIVATE ${arg_PARENT_OPTIONS})
+  endif()
+  if(arg_OPTIONS)
+    target_compile_options(${objlib} PRIVATE ${arg_OPTIONS})
   endif()
 
   # One object (and one list of renamed symbols beside it) for each
@@ -182,7 +226,7 @@ function(velk_add_routine name)
   if(NOT VELK_SCAN STREQUAL "portable"
       AND (VELK_BUILD_TESTS OR VELK_BUILD_BAREMETAL OR VELK_BUILD_BENCH))
     velk_prefixed_object(portable ${name}_portable "${arg_SOURCE}" SCAN portable
-      "-D${name}=${name}_portable")
+      OPTIONS "-D${name}=${name}_portable")
     set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_OBJECTS "${portable}")
     set_property(GLOBAL APPEND PROPERTY VELK_PORTABLE_EXPORTED "${VELK_PREFIX}${name}_portable")
   endif()
@@ -230,4 +274,61 @@ function(velk_kernel_library target kind)
       -Wl,--build-id=sha1 "-Wl,--version-script=${script}" ${VELK_ISA_SHARED_LINK_FLAGS})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${script}")
   endif()
+endfunction()
+
+# velk-flags.mk in the build folder: what a build without CMake (GNU make,
+# a kernel's Kbuild: examples/make/, examples/kbuild/) takes from this
+# configuration, so that it restates none of it: the tools, the options a
+# unit is compiled with (the standard, definitions, include folders and
+# options of the first routine's unit, as this build gives them), the
+# prefix, the reserved and runtime names, and the registered units with
+# their sources and exported names.  Written at generate time, once the
+# units' options are known.
+function(velk_write_flags_mk)
+  velk_routines(names NAMES)
+  velk_routines(exported EXPORTED)
+  list(GET names 0 first)
+  set(unit velk_unit_${first})
+  set(units "")
+  foreach(name IN LISTS names)
+    get_target_property(source velk_unit_${name} SOURCES)
+    string(APPEND units "VELK_SOURCE_${name} := ${source}\n")
+  endforeach()
+  # One regex for the shell and cmake -P alike; make's own $ doubled.
+  string(REPLACE "$" "$$" runtime "${VELK_RUNTIME_PATTERN}")
+  set(defs "$<TARGET_PROPERTY:${unit},COMPILE_DEFINITIONS>")
+  set(dirs "$<TARGET_PROPERTY:${unit},INCLUDE_DIRECTORIES>")
+  # The unit's options, with the map of this build's folder in place of
+  # the make build's.
+  set(options "$<TARGET_PROPERTY:${unit},COMPILE_OPTIONS>")
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" build_map "${VELK_BUILD_FOLDER_MAP}")
+  set(options "$<FILTER:${options},EXCLUDE,^${build_map}$>")
+  velk_build_folder_map(make_map "$(CURDIR)")
+  list(JOIN names " " names)
+  string(CONCAT content
+    "# Generated by libvelk's configure (cmake/VelkKernel.cmake) for\n"
+    "# ${VELK_ISA_TEXT}, ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}: what a build\n"
+    "# without CMake compiles, prefixes and checks libvelk's units with.\n"
+    "VELK_SOURCE_DIR := ${PROJECT_SOURCE_DIR}\n"
+    "VELK_ISA := ${VELK_ISA}\n"
+    "VELK_PIC := $<IF:$<BOOL:${VELK_PIC}>,ON,OFF>\n"
+    "VELK_CXX := ${CMAKE_CXX_COMPILER}\n"
+    "VELK_NM := ${CMAKE_NM}\n"
+    "VELK_OBJCOPY := ${CMAKE_OBJCOPY}\n"
+    "VELK_AR := ${CMAKE_AR}\n"
+    "VELK_READELF := ${CMAKE_READELF}\n"
+    "VELK_OBJDUMP := ${CMAKE_OBJDUMP}\n"
+    "VELK_CXXFLAGS := ${CMAKE_CXX17_STANDARD_COMPILE_OPTION}"
+    "$<$<BOOL:${defs}>: -D$<JOIN:${defs}, -D>>"
+    "$<$<BOOL:${dirs}>: -I$<JOIN:${dirs}, -I>>"
+    " $<JOIN:${options}, > ${make_map}\n"
+    "VELK_PREFIX := ${VELK_PREFIX}\n"
+    "VELK_RESERVED := ${VELK_RESERVED_SYMBOLS}\n"
+    "VELK_RUNTIME := ${runtime}\n"
+    "VELK_IMPORTED := ${VELK_IMPORTED}\n"
+    "VELK_HELPERS := ${VELK_HELPERS}\n"
+    "VELK_UNITS := ${names}\n"
+    "VELK_EXPORTED := ${exported}\n"
+    "${units}")
+  file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/velk-flags.mk" CONTENT "${content}")
 endfunction()

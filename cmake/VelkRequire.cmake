@@ -13,6 +13,76 @@ function(velk_tests_switch out)
   endif()
 endfunction()
 
+# What the in-kernel tests (tests/kernel/) need: `out` is set to the
+# missing pieces.  On x86-64 they build the module against Debian's kernel
+# headers and boot Debian's kernel image, which they download (the one
+# whose headers are installed) and unpack, never install; on 32-bit
+# PowerPC they build a kernel from Debian's Linux source.  Both boot under
+# qemu with an initramfs that cpio makes.  Sets VELK_KERNEL_X86_64_RELEASE
+# and VELK_KERNEL_X86_64_VERSION (the headers' package version).
+function(velk_kernel_test_tools out)
+  set(missing "")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT VELK_ISA MATCHES "^(x86_64|ppc32)$")
+    message(FATAL_ERROR "libvelk: VELK_TEST_KERNEL is ON, but the in-kernel tests are for "
+      "x86-64 and 32-bit PowerPC built with GCC (a kernel's compiler), not ${VELK_ISA_TEXT} "
+      "with ${CMAKE_CXX_COMPILER_ID}; configure with -DVELK_TEST_KERNEL=OFF")
+  endif()
+  set(tools make cpio)
+  if(VELK_ISA STREQUAL "x86_64")
+    list(APPEND tools qemu-system-x86_64 apt-get dpkg-deb)
+  else()
+    list(APPEND tools bison flex bc)
+  endif()
+  set(package_make make)
+  set(package_cpio cpio)
+  set(package_qemu-system-x86_64 "--no-install-recommends qemu-system-x86")
+  set(package_apt-get apt)
+  set(package_dpkg-deb dpkg)
+  set(package_bison bison)
+  set(package_flex flex)
+  set(package_bc bc)
+  foreach(tool IN LISTS tools)
+    string(MAKE_C_IDENTIFIER "VELK_${tool}" var)
+    string(TOUPPER "${var}" var)
+    find_program(${var} ${tool})
+    if(NOT ${var})
+      list(APPEND missing
+        "${tool}, which the in-kernel tests run (Debian: apt-get install ${package_${tool}})")
+    endif()
+  endforeach()
+  if(VELK_ISA STREQUAL "x86_64")
+    # The headers linux-headers-amd64 stands for, and the image of the
+    # same kernel.
+    set(release "")
+    find_program(VELK_DPKG_QUERY dpkg-query)
+    if(VELK_DPKG_QUERY)
+      execute_process(COMMAND "${VELK_DPKG_QUERY}" -W "-f=\${Depends}" linux-headers-amd64
+        OUTPUT_VARIABLE depends ERROR_QUIET RESULT_VARIABLE rc)
+      if(rc EQUAL 0 AND depends MATCHES "linux-headers-([^ ,]+-amd64) \\(= ([^)]+)\\)")
+        set(release "${CMAKE_MATCH_1}")
+        set(version "${CMAKE_MATCH_2}")
+      endif()
+    endif()
+    if(release STREQUAL "" OR NOT EXISTS "/usr/src/linux-headers-${release}/Makefile")
+      string(CONCAT item "Debian's kernel headers for x86-64, which the test module is "
+        "built against (Debian: apt-get install linux-headers-amd64)")
+      list(APPEND missing "${item}")
+    else()
+      set(VELK_KERNEL_X86_64_RELEASE "${release}" CACHE INTERNAL "")
+      set(VELK_KERNEL_X86_64_VERSION "${version}" CACHE INTERNAL "")
+    endif()
+  else()
+    set(VELK_LINUX_SOURCE /usr/src/linux-source-6.1.tar.xz CACHE FILEPATH
+      "The Linux source the ppc32 in-kernel test builds its kernel from")
+    if(NOT EXISTS "${VELK_LINUX_SOURCE}")
+      string(CONCAT item "the Linux source ${VELK_LINUX_SOURCE}, which the ppc32 test "
+        "kernel is built from (Debian: apt-get install linux-source-6.1)")
+      list(APPEND missing "${item}")
+    endif()
+  endif()
+  set(${out} "${missing}" PARENT_SCOPE)
+endfunction()
+
 function(velk_require_test_tools)
   set(missing "")
   set(switches "")
@@ -51,6 +121,13 @@ function(velk_require_test_tools)
     endif()
     if(lacks_tests)
       list(APPEND switches "${tests_off} for the tests")
+    endif()
+    if(VELK_TEST_KERNEL)
+      velk_kernel_test_tools(kernel_missing)
+      if(kernel_missing)
+        list(APPEND missing ${kernel_missing})
+        list(APPEND switches "-DVELK_TEST_KERNEL=OFF for the in-kernel tests")
+      endif()
     endif()
   endif()
 

@@ -49,8 +49,9 @@ foreach(name IN LISTS names)
     continue()
   endif()
   if(name MATCHES "^_Z(L?)([0-9]+)(.*)$")
-    # A C++ name at namespace scope (_ZL11null_string...): the prefix goes
-    # inside the mangling, so that it still demangles, to velkns_null_string.
+    # A C++ name at namespace scope (_ZL6kTable, data: the units' functions
+    # have C's names): the prefix goes inside the mangling, so that it
+    # still demangles, to velkns_kTable.
     string(LENGTH "${PREFIX}" extra)
     math(EXPR length "${CMAKE_MATCH_2} + ${extra}")
     set(renamed "_Z${CMAKE_MATCH_1}${length}${PREFIX}${CMAKE_MATCH_3}")

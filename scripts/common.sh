@@ -32,8 +32,10 @@ VELK_TEST_PRESETS=(fuzz asan tsan host-unsigned-char host-debug ppc32-debug ppc3
                    "${VELK_MACHINE_PRESETS[@]}" "${VELK_PORT_PRESETS[@]}"
                    "${VELK_CHECKED_PRESETS[@]}" clang ppc32-clang ppc32 host)
 
-# Debian packages the build and the tests need, and those installed without
-# their recommendations (qemu-system-ppc would bring a desktop's worth).
+# Debian packages the build and the tests need (the in-kernel tests: the
+# x86-64 kernel headers, the Linux source of the ppc32 kernel and what its
+# build runs, cpio for the initramfs), and those installed without their
+# recommendations (the qemu-system packages would bring a desktop's worth).
 VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-gnu
                g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu
                g++-riscv64-linux-gnu g++-mips-linux-gnu g++-powerpc64-linux-gnu
@@ -46,8 +48,9 @@ VELK_PACKAGES=(cmake ninja-build git g++ g++-powerpc-linux-gnu g++-s390x-linux-g
                g++-sh4-linux-gnu g++-arc-linux-gnu g++-12-multilib-s390x-linux-gnu
                qemu-user googletest
                clang libclang-rt-14-dev libbenchmark-dev pkgconf mandoc man-db make meson
-               reuse diffoscope-minimal abigail-tools)
-VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc)
+               reuse diffoscope-minimal abigail-tools
+               linux-headers-amd64 linux-source-6.1 bison flex bc cpio)
+VELK_PACKAGES_NO_RECOMMENDS=(qemu-system-ppc qemu-system-x86)
 
 velk_missing_packages() {
   local p missing=()

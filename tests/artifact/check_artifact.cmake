@@ -4,8 +4,11 @@
 # reference and relocate, rather than trusting the build.
 #   -DEXPECT=artifact_expect.cmake -DFILE=libvelk.a|libvelk.so
 #   [-DPARENT=object]  the parent's own object, when a parent built FILE
+#   [-DUNIT=ON]        FILE is one prefixed unit, not a library: of IMPORTED
+#                      it references those it calls
 # where EXPECT, written by tests/CMakeLists.txt, sets NM, READELF, OBJDUMP,
-# ISA (the row of cmake/VelkIsa.cmake), PREFIX, RESERVED (the toolchain's
+# ISA (the row of cmake/VelkIsa.cmake), PIC (ON when the units are
+# position-independent), PREFIX, RESERVED (the toolchain's
 # names), EXPORTED (the only names defined), IMPORTED (the only names
 # referenced), RUNTIME (a regex: the embedder runtime's names, which may be
 # referenced too), SONAME (libvelk.so's), HELPERS (names no symbol may
@@ -15,9 +18,17 @@
 # float ABI it records is the parent's choice).
 cmake_minimum_required(VERSION 3.25)
 # Without EXPECT, the same names come one by one (-DNM= -DREADELF= ...), as
-# a build without CMake passes them.
+# a build without CMake passes them.  PIC (ON or OFF: how the units were
+# built, which says what they may relocate) may be given with EXPECT too,
+# for units built otherwise than the library.
+if(DEFINED PIC)
+  set(pic_given "${PIC}")
+endif()
 if(EXPECT)
   include("${EXPECT}")
+endif()
+if(DEFINED pic_given)
+  set(PIC "${pic_given}")
 endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/VelkIsa.cmake")
 velk_isa_facts("${ISA}")
@@ -58,6 +69,101 @@ function(expect_names what got want)
   endif()
 endfunction()
 
+# The relocations of the allocated sections of every ELF file in `path`
+# (an archive's members, or one object), as "<file>(<member>) <section>
+# <type>" entries, one per type and section.  readelf -S gives each
+# relocation section's offset and target (its Inf), and the target's
+# flags; readelf -r the entries of each section, by offset.
+function(alloc_relocations out path)
+  run(sections "${READELF}" -S -W "${path}")
+  run(relocs "${READELF}" -r -W "${path}")
+  foreach(text sections relocs)
+    string(REPLACE ";" " " ${text} "${${text}}")
+    string(REPLACE "[" "(" ${text} "${${text}}")
+    string(REPLACE "]" ")" ${text} "${${text}}")
+    string(FIND "${${text}}" "\nFile: " at)
+    if(at EQUAL -1)
+      set(${text} "File: ${base}\n${${text}}")
+    endif()
+    string(REGEX REPLACE "(^|\n)File: " ";File: " ${text} "${${text}}")
+    list(FILTER ${text} INCLUDE REGEX "^File: ")
+  endforeach()
+  set(result "")
+  foreach(part IN LISTS sections)
+    string(REGEX MATCH "^File: ([^\n]*)" member "${part}")
+    set(member "${CMAKE_MATCH_1}")
+    set(alloc "")
+    set(targets "")
+    string(REPLACE "\n" ";" lines "${part}")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^ *\\( *([0-9]+)\\) +(.*)$")
+        continue()
+      endif()
+      set(index "${CMAKE_MATCH_1}")
+      separate_arguments(fields UNIX_COMMAND "${CMAKE_MATCH_2}")
+      list(LENGTH fields count)
+      if(index EQUAL 0 OR count LESS 9)
+        continue()
+      endif()
+      list(GET fields 1 type)
+      list(GET fields 3 offset)
+      math(EXPR inf_at "${count} - 2")
+      list(GET fields ${inf_at} inf)
+      set(flags "")
+      if(count GREATER 9)
+        list(GET fields 6 flags)
+      endif()
+      if(flags MATCHES "A")
+        list(APPEND alloc "${index}")
+      endif()
+      if(type MATCHES "^RELA?$")
+        math(EXPR offset "0x${offset}")
+        list(APPEND targets "${offset}:${inf}")
+      endif()
+    endforeach()
+    # The same file's part of readelf -r.
+    set(rel_part "")
+    if(relocs)
+      list(POP_FRONT relocs rel_part)
+      string(REGEX MATCH "^File: ([^\n]*)" rel_member "${rel_part}")
+      if(NOT CMAKE_MATCH_1 STREQUAL member)
+        message(FATAL_ERROR "readelf -S and -r list ${path}'s members differently: "
+          "${member}, ${CMAKE_MATCH_1}")
+      endif()
+    endif()
+    string(REPLACE "\n" ";" lines "${rel_part}")
+    set(section "")
+    set(counted OFF)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^Relocation section '([^']*)' at offset 0x([0-9a-f]+)")
+        set(section "${CMAKE_MATCH_1}")
+        math(EXPR offset "0x${CMAKE_MATCH_2}")
+        set(counted OFF)
+        foreach(target IN LISTS targets)
+          if(target MATCHES "^${offset}:([0-9]+)$")
+            if(CMAKE_MATCH_1 IN_LIST alloc)
+              set(counted ON)
+            endif()
+          endif()
+        endforeach()
+      elseif(counted)
+        # An entry's type, or a further type of a MIPS64 entry ("Type2:").
+        set(type "")
+        if(line MATCHES "^[0-9a-f]+ +[0-9a-f]+ +([^ ]+)")
+          set(type "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^ +Type[0-9]: +([^ ]+)")
+          set(type "${CMAKE_MATCH_1}")
+        endif()
+        set(entry "${member} ${section} ${type}")
+        if(type AND NOT entry IN_LIST result)
+          list(APPEND result "${entry}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 set(file "${FILE}")
 if(NOT EXISTS "${file}")
   message(FATAL_ERROR "missing ${file}")
@@ -83,21 +189,65 @@ endfunction()
 run(l "${NM}" -P -u "${file}")
 names(undefined "${l}")
 without_runtime(undefined "${undefined}")
-expect_names("${base} references" "${undefined}" "${IMPORTED}")
+if(UNIT)
+  set(extra "${undefined}")
+  list(REMOVE_ITEM extra ${IMPORTED})
+  if(extra)
+    fail("${base} references [${extra}], beyond [${IMPORTED}]")
+  endif()
+else()
+  expect_names("${base} references" "${undefined}" "${IMPORTED}")
+endif()
 
 # The units' own local symbols carry the prefix too (inside the mangling of
-# a C++ name), so none looks like a kernel routine in an embedder's symbol
-# table; labels, mapping, section and file symbols are the tools'.  The
-# shared object's other locals are its linker's (_DYNAMIC, PLT stubs).
-if(file MATCHES "\\.a$")
+# a C++ name of data), so none looks like a kernel routine in an embedder's
+# symbol table; labels, mapping, section and file symbols are the tools'.
+# A local function's name is never mangled: a kernel's backtrace and
+# kallsyms show it as it stands, undemangled.  The shared object's other
+# locals are its linker's (_DYNAMIC, PLT stubs).
+if(NOT file MATCHES "\\.so(\\.[0-9]+)*$")
   run(l "${NM}" -P --defined-only "${file}")
   string(REGEX MATCHALL "(^|\n)[^ \n]+ [tdbrgs] " local_lines "${l}")
   foreach(line IN LISTS local_lines)
-    string(REGEX REPLACE "^\n?([^ ]+) .*" "\\1" name "${line}")
+    string(REGEX REPLACE "^\n?([^ ]+) ([a-z]) .*" "\\1;\\2" entry "${line}")
+    list(GET entry 0 name)
+    list(GET entry 1 type)
     if(NOT name MATCHES "^([.$]|${PREFIX}|_ZL?[0-9]+${PREFIX})" AND NOT name IN_LIST RESERVED)
       fail("${base} has a local symbol without the prefix: ${name}")
+    elseif(type STREQUAL "t" AND name MATCHES "^_Z")
+      fail("${base} has a local function with a mangled name (a backtrace shows it so): ${name}")
     endif()
   endforeach()
+
+  # What a loader must apply to the units' code and data: the relocation
+  # types of every allocated section (debug sections are the debugger's),
+  # against the table's list for how the units were built.
+  if(PIC)
+    set(mode "RELOCS_PIC")
+  else()
+    set(mode "RELOCS_NOPIC")
+  endif()
+  if(NOT DEFINED PIC)
+    fail("${base}: PIC (ON or OFF) is not given, so no relocation list applies")
+  elseif(VELK_ISA_KNOWN AND NOT VELK_ISA_${mode})
+    fail("${base}: the table of machines has no ${mode} for ${ISA}")
+  elseif(VELK_ISA_KNOWN)
+    alloc_relocations(relocations "${file}")
+    set(seen "")
+    foreach(entry IN LISTS relocations)
+      string(REGEX REPLACE "^.* " "" type "${entry}")
+      list(APPEND seen "${type}")
+      if(NOT type IN_LIST VELK_ISA_${mode})
+        string(CONCAT why "${entry}: not a relocation that units built with VELK_PIC=${PIC} "
+          "may carry (${mode} of ${ISA} in cmake/VelkIsa.cmake)")
+        fail("${why}")
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES seen)
+    list(SORT seen)
+    list(JOIN seen " " seen)
+    message(STATUS "${base}: relocation types of the allocated sections: ${seen}")
+  endif()
 endif()
 
 # Every symbol, local and debugging ones included: the helpers must have

@@ -1,78 +1,64 @@
 # SPDX-FileCopyrightText: 2026 the libvelk developers
 # SPDX-License-Identifier: BSD-2-Clause
-# cmake -P script: build libvelk as a kernel built by make does, by the
-# Makefile that docs/embedding.md shows (examples/make/Makefile), in a copy of the
-# tree, with this preset's tools and flags.  Its `make check` must pass,
-# its compile line must carry the flags the CMake build gives a unit, and
-# each prefixed object must be byte for byte the CMake build's.
-#   -DSOURCE_DIR= -DWORK= -DISA= -DCXX= -DNM= -DOBJCOPY= -DAR= -DREADELF= -DOBJDUMP=
-#   -DKERNEL_CXXFLAGS= -DOBJECTS=a.o;b.o (the CMake build's prefixed objects)
-#   -DFLAGS=file (the CMake build's compile options of a unit, a list)
+# cmake -P script: build libvelk as a kernel built by make does, by
+# examples/make/Makefile with this build's velk-flags.mk, once for each row,
+# each in a folder of its own.  Every row's `make check` must pass.  The
+# plain row builds with this build's own flags, and its prefixed objects
+# must be byte for byte the CMake build's; the other rows add kernel flags
+# that make the units call the kernel's runtime, whose names must then be
+# referenced, unprefixed, by the archive.
+#   -DSOURCE_DIR= -DWORK= -DFLAGS_MK= -DNM=
+#   -DKERNEL_CXXFLAGS= (this build's own flags)
+#   -DOBJECTS=a.o;b.o (the CMake build's prefixed objects)
+#   -DROWS=name:flags:names,...;... (flags and names separated by blanks)
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../support/copy_tree.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
-set(kernel "${WORK}/kernel")
-velk_copy_tree("${SOURCE_DIR}" "${kernel}/libvelk")
-file(COPY_FILE "${SOURCE_DIR}/examples/make/Makefile" "${kernel}/Makefile")
 
-execute_process(COMMAND make "VELK_ISA=${ISA}" "CXX=${CXX}" "NM=${NM}" "OBJCOPY=${OBJCOPY}"
-    "AR=${AR}" "READELF=${READELF}" "OBJDUMP=${OBJDUMP}" "KERNEL_CXXFLAGS=${KERNEL_CXXFLAGS}" libvelk.a check
-  WORKING_DIRECTORY "${kernel}" OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the docs' Makefile failed (${rc}) in ${kernel}")
-endif()
 
-# The flags that make code, as a set: the recipe's compile line against
-# the options the CMake build gives its unit (FLAGS, written at generate
-# time).  Warnings, include folders, path maps and the language standard
-# are left out: they change no byte, or are paths that differ by design.
-function(code_flags out)
-  set(kept "")
-  foreach(flag IN LISTS ARGN)
-    if(NOT flag MATCHES "^-(W|I|ffile-prefix-map=|std=)")
-      list(APPEND kept "${flag}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES kept)
-  list(SORT kept)
-  set(${out} "${kept}" PARENT_SCOPE)
+function(run_row name flags)
+  set(dir "${WORK}/${name}")
+  file(MAKE_DIRECTORY "${dir}")
+  execute_process(COMMAND make -f "${SOURCE_DIR}/examples/make/Makefile"
+      "VELK_FLAGS_MK=${FLAGS_MK}" "KERNEL_CXXFLAGS=${flags}" libvelk.a check
+    WORKING_DIRECTORY "${dir}" OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE rc)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "examples/make/Makefile failed (${rc}) for the row '${name}', "
+      "KERNEL_CXXFLAGS=${flags}, in ${dir}")
+  endif()
 endfunction()
-string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" cxx "${CXX}")
-string(REGEX MATCH "(^|\n)${cxx} [^\n]* -c [^\n]*" line "${out}")
-if(line STREQUAL "")
-  message(FATAL_ERROR "no compile line of ${CXX} in make's output")
-endif()
-separate_arguments(line UNIX_COMMAND "${line}")
-separate_arguments(kernel_flags UNIX_COMMAND "${KERNEL_CXXFLAGS}")
-list(POP_FRONT line)
-list(REMOVE_ITEM line ${kernel_flags} -c)
-list(FILTER line EXCLUDE REGEX "\\.(cpp|o)$")
-list(REMOVE_ITEM line -o)
-code_flags(recipe ${line})
-file(READ "${FLAGS}" build)
-code_flags(build ${build})
-if(NOT recipe STREQUAL build)
-  set(only_recipe ${recipe})
-  list(REMOVE_ITEM only_recipe ${build})
-  set(only_build ${build})
-  list(REMOVE_ITEM only_build ${recipe})
-  message(FATAL_ERROR "the docs' Makefile compiles with other flags than the CMake build: "
-    "the build only [${only_build}], the recipe only [${only_recipe}]")
-endif()
 
+run_row(plain "${KERNEL_CXXFLAGS}")
 set(differ "")
 foreach(object IN LISTS OBJECTS)
   get_filename_component(name "${object}" NAME)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${kernel}/velk/${name}" "${object}"
-    RESULT_VARIABLE rc)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/plain/velk/${name}"
+      "${object}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     list(APPEND differ "${name}")
   endif()
 endforeach()
 if(differ)
-  message(FATAL_ERROR "the docs' Makefile builds other bytes than the CMake build for: ${differ}\n"
-    "(a flag of cmake/VelkKernel.cmake that docs/embedding.md's recipe lacks, or the reverse)")
+  message(FATAL_ERROR "examples/make/Makefile builds other bytes than the CMake build for: "
+    "${differ}\n(velk-flags.mk lacks something the CMake build compiles a unit with)")
 endif()
-message(STATUS "the docs' Makefile builds the CMake build's bytes: ${OBJECTS}")
+message(STATUS "examples/make/Makefile builds the CMake build's bytes: ${OBJECTS}")
+
+foreach(row IN LISTS ROWS)
+  string(REPLACE ":" ";" row "${row}")
+  list(GET row 0 name)
+  list(GET row 1 flags)
+  list(GET row 2 names)
+  run_row(${name} "${KERNEL_CXXFLAGS} ${flags}")
+  execute_process(COMMAND "${NM}" -P -u "${WORK}/${name}/libvelk.a"
+    OUTPUT_VARIABLE undefined RESULT_VARIABLE rc)
+  separate_arguments(names UNIX_COMMAND "${names}")
+  foreach(runtime IN LISTS names)
+    if(NOT rc EQUAL 0 OR NOT undefined MATCHES "(^|\n)${runtime} U")
+      message(FATAL_ERROR "the row '${name}' (${flags}): libvelk.a does not reference "
+        "${runtime}, the kernel runtime's name:\n${undefined}")
+    endif()
+  endforeach()
+  message(STATUS "the row '${name}' (${flags}) references ${names} as the kernel names them")
+endforeach()

@@ -7,9 +7,13 @@
  * the reporter's arguments cost the comparison nothing.  The checks' texts
  * are the reporter's contract (man/velkns_strncasecmp.3), which embedders
  * match byte for byte: keep them as written, C's null pointer and all, never
- * nullptr; tests/assert_test.cpp compares them with the page.
+ * nullptr; tests/assert_test.cpp compares them with the page.  C linkage
+ * gives it its plain name in a backtrace (velkns_null_string); clang needs
+ * the label too, as it mangles a static function all the same.
  */
-#pragma GCC diagnostic push
+extern "C" {
+static int null_string(const char *, const char *, size_t) __asm__("null_string");
+#pragma GCC diagnostic push	/* the checks, spelled as C spells them */
 #pragma GCC diagnostic ignored "-Wold-style-cast"
 #pragma GCC diagnostic ignored "-Wzero-as-null-pointer-constant"
 static LIBKERN_COLD int
@@ -24,6 +28,7 @@ null_string(const char *s1, const char *s2, size_t n)
 	return (s1 != nullptr) - (s2 != nullptr);
 }
 #pragma GCC diagnostic pop
+}
 
 /*
  * The scan, as the build chooses it by machine: VELK_SCAN is one of the
