@@ -175,11 +175,13 @@ endif()
 file(WRITE "${build}/.cmake/api/v1/query/codemodel-v2" "")
 velk_step("configure" "${CMAKE_COMMAND}" ${args})
 
-# Whether the parent configured libvelk.so: its cache says.
-file(STRINGS "${build}/CMakeCache.txt" shared REGEX "^VELK_BUILD_SHARED:BOOL=ON$")
+# Whether the parent configured libvelk.so, or the installed build had
+# one: the cache says.
+set(cache "${build}/CMakeCache.txt")
 if(MODE STREQUAL "package")
-  set(shared ON)  # what was installed, which has the .so on these ISAs
+  set(cache "${BUILD_DIR}/CMakeCache.txt")
 endif()
+file(STRINGS "${cache}" shared REGEX "^VELK_BUILD_SHARED:BOOL=ON$")
 
 if(NOT MODE STREQUAL "package" AND NOT VELK_TESTS)
   # What the parent build holds: the library and the parent's programs.

@@ -7,7 +7,7 @@
 # with it among the routines; with SAME_AS, its libraries must be byte for
 # byte those of the copy built there.
 #   -DSOURCE_DIR= -DWORK= -DORDER=first|last -DGENERATOR= -DBUILD_TYPE=
-#   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DBAREMETAL=ON|OFF
+#   -DTOOLCHAIN= or -DCXX= -DC=   -DSHARED=ON|OFF -DPIC=ON|OFF -DBAREMETAL=ON|OFF
 #   -DSAME_AS= (optional) the WORK of the other order, -DDIFFOSCOPE= with it
 #   -DROUTINES=a;b the tree's own exported routines
 cmake_minimum_required(VERSION 3.25)
@@ -62,7 +62,8 @@ string(REPLACE "${CMAKE_MATCH_0}" "set(velk_baremetal_checks\n${checks})" body "
 file(WRITE "${list_file}" "${body}")
 
 set(args -S "${tree}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
-  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2)
+  -DVELK_WERROR=ON -DVELK_BAREMETAL_CORES=e500v2 "-DVELK_BUILD_SHARED=${SHARED}"
+  "-DVELK_PIC=${PIC}")
 if(TOOLCHAIN)
   list(APPEND args "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
 else()
