@@ -1,6 +1,6 @@
 /* SPDX-License-Identifier: BSD-2-Clause */
 /*
- * The scan of strncasecmp for 32-bit PowerPC, in one asm block.
+ * The entry and scan of strncasecmp for 32-bit PowerPC, in one asm block.
  */
 #ifndef _POWERPC_STRING_STRNCASECMP_SCAN_H_
 #define _POWERPC_STRING_STRNCASECMP_SCAN_H_
@@ -11,9 +11,13 @@
 #error "this scan is for 32-bit PowerPC only"
 #endif
 
+/* strncasecmp calls strncasecmp_entry, which tests the pointers itself. */
+#define STRNCASECMP_ENTRY 1
+
 /*
- * strncasecmp's result for the strings at us1 and us2 over at most n
- * positions; neither pointer is null.
+ * strncasecmp(s1, s2, n): a null pointer goes to null_string with the
+ * arguments as they came, by a call from the block with a frame of its
+ * own, so that neither compiler sees a call and both make a leaf.
  *
  * One position at a time, each tested before the next is read, so nothing
  * past the first NUL or past n is ever touched.  A position costs
@@ -59,13 +63,23 @@
  *
  * The result leaves in the return register.
  */
+template <int (*null_string)(const char *, const char *, size_t)>
 LIBKERN_INLINE int
-strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
+strncasecmp_entry(const char *s1, const char *s2, size_t n)
 {
 	register int d __asm__("r3");
-	int c1, c2, x;
+	register const char *p2 __asm__("r4") = s2;
+	register size_t count __asm__("r5") = n;
+	register int x __asm__("r7");
+	register int c2 __asm__("r8");
+	register const char *p1 __asm__("r9");
+	register int c1 __asm__("r10");
 
-	__asm__(
+	__asm__ volatile(
+	    "	mr.	%[p1],%[d]\n"
+	    "	beq	97f\n"
+	    "	cmpwi	%[p2],0\n"
+	    "	beq	97f\n"
 	    "	cmpwi	%[n],-1\n"
 	    "	beq	20f\n"
 	    "	cmplwi	1,%[n],1\n"		/* cr1 keeps it to the first exit */
@@ -237,6 +251,15 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 	    "	subfe.	%[d],%[c2],%[c1]\n"
 	    "	bne	24b\n"
 	    "	b	99f\n"
+	    /* A null string: null_string's result. */
+	    "97:	mflr	%%r0\n"
+	    "	stw	%%r0,4(%%r1)\n"
+	    "	stwu	%%r1,-16(%%r1)\n"
+	    "	bl	%[null_string]\n"
+	    "	addi	%%r1,%%r1,16\n"
+	    "	lwz	%%r0,4(%%r1)\n"
+	    "	mtlr	%%r0\n"
+	    "	b	99f\n"
 	    /*
 	     * A case pair at the first position, with a count: on into the
 	     * scan, unless the count was 1.
@@ -245,10 +268,10 @@ strncasecmp_scan(const unsigned char *us1, const unsigned char *us2, size_t n)
 	    /* Equal over the positions compared. */
 	    "98:	li	%[d],0\n"
 	    "99:\n"
-	    : [d] "=&r"(d), [c1] "=&b"(c1), [c2] "=&b"(c2), [x] "=&b"(x),
-	      [p1] "+b"(us1), [p2] "+b"(us2)
-	    : [n] "r"(n)
-	    : "cr0", "cr1", "ctr", "xer", "memory");
+	    : [d] "=&b"(d), [c1] "=&b"(c1), [c2] "=&b"(c2), [x] "=&b"(x), [p1] "=&b"(p1),
+	      [p2] "+b"(p2), [n] "+r"(count)
+	    : "0"(s1), [null_string] "i"(null_string)
+	    : "r0", "r6", "r11", "r12", "cr0", "cr1", "cr5", "cr6", "cr7", "ctr", "xer", "memory");
 	return d;
 }
 
