@@ -61,6 +61,23 @@ TEST_F(GuardPage, NoReadPastTheNulOrTheNthByte) {
   guarded_rows(a_, b_, "wide table", velk_cases::kWideCases, velk_cases::kWideCaseCount);
 }
 
+// Every place the scan can end, each string against its guard page.
+TEST_F(GuardPage, EveryPlaceOfTheEnd) {
+  int failures = 0;
+  velk_cases::for_each_place([&](const unsigned char *a, const unsigned char *b, size_t n,
+                                 unsigned at, const char *what, const char *place) {
+    const char *s1 = reinterpret_cast<const char *>(a);
+    const char *s2 = reinterpret_cast<const char *>(b);
+    const int want = velk_cases::reference(a, b, n);
+    const char *g1 = a_.place(s1, readable(s1, n));
+    const char *g2 = b_.place(s2, readable(s2, n));
+    if ((velkns_strncasecmp(g1, g2, n) != want || velkns_strncasecmp(g2, g1, n) != -want) &&
+        ++failures <= 20)
+      ADD_FAILURE() << what << " at " << at << ", " << place << ", n = " << n;
+  });
+  EXPECT_EQ(failures, 0);
+}
+
 TEST_F(GuardPage, ZeroCountReadsNothing) {
   EXPECT_EQ(velkns_strncasecmp(a_.guard(), b_.guard(), 0), 0);
   EXPECT_EQ(velkns_strncasecmp(a_.guard(), "abc", 0), 0);

@@ -87,6 +87,23 @@ TEST(Strncasecmp, EveryPairOfBytes) {
   EXPECT_EQ(failures, 0);
 }
 
+// Every place the scan can end, both ways round.
+TEST(Strncasecmp, EveryPlaceOfTheEnd) {
+  int failures = 0;
+  velk_cases::for_each_place([&](const unsigned char *a, const unsigned char *b, size_t n,
+                                 unsigned at, const char *what, const char *place) {
+    const char *s1 = reinterpret_cast<const char *>(a);
+    const char *s2 = reinterpret_cast<const char *>(b);
+    const int want = reference(a, b, n);
+    const int got = velkns_strncasecmp(s1, s2, n);
+    const int back = velkns_strncasecmp(s2, s1, n);
+    if ((got != want || back != -want) && ++failures <= 20)
+      ADD_FAILURE() << what << " at " << at << ", " << place << ", n = " << n << ": got " << got
+                    << " and " << back << ", want " << want;
+  });
+  EXPECT_EQ(failures, 0);
+}
+
 // Longer strings than the exhaustive test reaches, from the shared
 // generator.
 TEST(Strncasecmp, RandomPairsAgainstReference) {

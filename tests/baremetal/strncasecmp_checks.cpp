@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp on the bare core: the shared table both ways round,
-// every byte pair, random pairs against the reference, and the assertion
-// contract through the image's reporter.
+// every byte pair, every place of the end, random pairs against the
+// reference, and the assertion contract through the image's reporter.
 #include "check.h"
 
 #include "support/contract.h"
@@ -30,6 +30,17 @@ void every_pair() {
     const int want = velk_cases::reference(a, b, n);
     checked();
     if (got != want) check_failed(place, x, y, n, got, want);
+  });
+}
+
+void every_place() {
+  velk_cases::for_each_place([](const unsigned char *a, const unsigned char *b, count_t n,
+                                unsigned at, const char *what, const char *) {
+    const int want = velk_cases::reference(a, b, n);
+    const int got = compare(a, b, n);
+    const int back = compare(b, a, n);
+    checked(2);
+    if (got != want || back != -want) check_failed(what, at, 0, n, got, want);
   });
 }
 
@@ -94,6 +105,7 @@ void assertion_contract() {
 void run() {
   table("table row", velk_cases::kCases, velk_cases::kCaseCount);
   every_pair();
+  every_place();
   random_pairs();
   assertion_contract();
 }

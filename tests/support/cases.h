@@ -316,6 +316,39 @@ void for_each_byte_pair(Visit visit) {
   }
 }
 
+// Every place a scan can end, up to kPlaces positions in: a real
+// difference ('x' against 'y'), the NUL of s1 against a letter, and the
+// NUL of both, at position `at`, behind identical letters, behind a case
+// pair at the first position and behind one at the second, with n the
+// largest size and at + c for each c of kPlaceCounts: the count ends
+// right before the end, on it, or up to six positions after it.
+// visit(s1, s2, n, at, what, place), s1 and s2 NUL-terminated, what and
+// place naming the row.  A scan that takes several positions to a test of
+// the count leaves each position of a block by an exit of its own, and
+// may take a case pair at the first position and a later one by loops of
+// their own.
+inline constexpr unsigned kPlaces = 24;
+inline constexpr count_t kPlaceCounts[] = {0, 1, 2, 3, 4, 5, 6, 7};
+
+template <typename Visit>
+void for_each_place(Visit visit) {
+  static constexpr const char *kWhat[] = {"a difference", "s1's NUL", "the common NUL"};
+  static constexpr const char *kPlace[] = {"place", "place after A/a", "place after aB/ab"};
+  for (unsigned pair = 0; pair < 3; pair++) {
+    for (unsigned at = pair == 2 ? 2 : 1; at <= kPlaces; at++) {
+      for (unsigned what = 0; what < 3; what++) {
+        unsigned char a[kPlaces + 2] = {}, b[kPlaces + 2] = {};
+        for (unsigned i = 0; i < at; i++) a[i] = b[i] = static_cast<unsigned char>('a' + i);
+        if (pair != 0) a[pair - 1] = static_cast<unsigned char>('A' + pair - 1);
+        a[at] = what == 0 ? 'x' : 0;
+        b[at] = what == 2 ? 0 : 'y';
+        visit(a, b, kMax, at, kWhat[what], kPlace[pair]);
+        for (count_t c : kPlaceCounts) visit(a, b, at + c, at, kWhat[what], kPlace[pair]);
+      }
+    }
+  }
+}
+
 }  // namespace velk_cases
 
 #endif
