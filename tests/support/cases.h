@@ -191,12 +191,14 @@ inline constexpr Case kCases[] = {
     {"abcdefg", "abcdefg", 7, 0},   // where a block of 8 positions ends
     {"abcdefg", "abcdefg", kMax, 0},
     {"abcdefgh", "abcdefgh", 8, 0},
+    {"abx", "aby", 2, 0},           // an odd count left after the first position
     // Counts of 2^31 and above are unsigned everywhere: a signed test
     // would take them for "no count", or for none left.
     {"abcx", "ABCy", 0x80000000u, 'x' - 'y'},
     {"aBcx", "AbCy", 0x80000000u, 'x' - 'y'},
     {"abc", "ABC", 0x80000001u, 0},
     {"abcx", "ABCy", 0xfffffffeu, 'x' - 'y'},
+    {"xAbx", "xaBy", 0xfffffffeu, 'x' - 'y'},  // and the count kept after a case pair
 };
 
 inline constexpr count_t kCaseCount = sizeof kCases / sizeof kCases[0];
@@ -210,6 +212,7 @@ inline constexpr Case kWideCases[] = {
     {"aBcx", "AbCy", (count_t{1} << 32) + 3, 'x' - 'y'},
     {"abcdefghx", "ABCDEFGHy", (count_t{1} << 33) + 8, 'x' - 'y'},
     {"abc", "ABC", kMax - 1, 0},
+    {"xAbx", "xaBy", kMax - 1, 'x' - 'y'},
 };
 #else
 inline constexpr Case kWideCases[] = {{"", "", 0, 0}};
