@@ -15,74 +15,74 @@
 #define STRNCASECMP_ENTRY 1
 
 /*
- * Assumes: 32-bit PowerPC, any core (no isel, no cmpb); the SysV ABI
- * (16-byte aligned frames, LR saved at 4(r1) by the callee); a local
- * null_string, reached by bl without a PLT; no floating-point or vector
- * register live across the call, which kernel code never has.
+ * Assumes: a 32-bit PowerPC core of any kind (classic integer instructions
+ * only: no isel, no cmpb); the SysV ABI (16-byte aligned frames, the LR
+ * save word at 4(r1) the callee's); null_string local, reached by bl with
+ * no PLT; no floating-point or vector register live across its call.
  *
- * The whole routine is this block, so that neither compiler sees a call
- * and both make a leaf with no frame.  A null string is reported by a
- * call made here, with a frame of the block's own: a tail branch to
- * null_string would leave behind whatever frame the compiler built
- * around the block (at -O0, or with -pg for a kernel's ftrace).
+ * The block is the whole routine, so that neither compiler sees a call and
+ * both make a leaf with no frame.  It calls null_string itself, inside a
+ * frame of its own: a tail branch would leave behind whatever frame the
+ * compiler built around the block (at -O0, or with -pg for ftrace).
  *
- * Registers and flags (register numbers fixed, so that the call's
- * clobbers can be listed):
- *   r3   d    s1 on entry; the step's difference; the result (null_string's
- *             too).  The step leaves c1 - c2, or -c2 - 1 if c1 is the NUL.
- *   r4   p2   s2, then the cursor into it
- *   r5   n    n; copied to ctr; untouched after
- *   r7   x    the step's c1 - 1; the pair test's value; a range test's
- *             c - 'A'; ctr's copy where a count is tested
- *   r8   c2   the byte of s2 at the cursor
- *   r9   p1   s1, then the cursor into it
- *   r10  c1   the byte of s1 at the cursor
+ * Registers and flags.  The numbers are fixed so that the call's other
+ * volatile registers can be listed as clobbers.
+ *   r3   d    s1 on entry; the step's d; the result, null_string's too
+ *   r4   p2   s2, then the cursor into it (lbzu)
+ *   r5   n    n, read by the entry and moved to ctr; null_string's n
+ *   r7   x    the step's c1 - 1, whose carry tells c1 != 0; then the pair
+ *             test's K; then c - 'A' for a range test; ctr's copy at
+ *             to_mixed
+ *   r8   c2   the byte of s2 at the cursor; short folds it in place
+ *   r9   p1   a copy of s1 (mr. tests it), then the cursor into it
+ *   r10  c1   the byte of s1 at the cursor; short folds it in place
  *   ctr       with a count: the positions allowed after the current one
- *   CA        c1 != 0, from the step's addic to its subfe
- *   cr0       the step's d (eq: the same byte, not the NUL; gt: c1 > c2;
- *             lt: c1 < c2 or c1 the NUL), until an exit's first compare
- *   cr1       n against 1, from the entry to short; in the mixed loop the
- *             pair test, read by its bdnzt and the two exits after it
- * x, c1, c2, p1 and d are "b" operands: they are addi's RA or a base
- * register, where r0 would read as 0.
+ *   CA        from the step's addic to its subfe only
+ *   cr0       the step's d, until an exit's first compare or addic.
+ *   cr1       n against 1: from the entry to short's blt.  In the mixed
+ *             loop, the pair test: from PAIR to its bdnzt and the blt of
+ *             the exit after it.
+ * d, x, c1, c2 and p1 are "b" operands: each is an addi's RA or a base
+ * register somewhere, and r0 reads as 0 there.
  *
- * The step (STEP) reads one position and tests it in four instructions:
- * addic sets CA exactly when c1 != 0, so subfe's d = c1 - c2 - 1 + CA is
- * 0 exactly for the same byte that is not the NUL, and otherwise has the
- * sign of the order (a NUL c1 sorts first).  A case pair has d = -32 with
- * c1 upper case or d = 32 with c1 lower case; the pair test (PAIR) makes
- * K = d * 256 + (c1 - 1 & 0xff) in x with one rlwimi, and one biased
- * unsigned compare against 26 asks both questions at once: under 26
- * exactly for such a d and c1 a letter of the right case.  A NUL c1 never
- * passes (its low byte is 0xff).  Both bytes stay as read.
+ * The step (STEP) reads one position.  addic sets CA exactly when c1 != 0,
+ * so subfe's d = c1 - c2 - 1 + CA is 0 exactly for the same byte that is
+ * not the NUL, and otherwise has the sign of the order: c1 - c2, or
+ * -c2 - 1 when c1 is the NUL, which sorts first.  A case pair has d = -32
+ * with c1 upper case or d = 32 with c1 lower case.  The pair test (PAIR)
+ * makes K = d * 256 + (c1 - 1 & 0xff) in x with one rlwimi; K plus the
+ * bias for d's sign is under 26 exactly when d is that and c1 a letter of
+ * that case.  A NUL c1 never passes (its low byte is 0xff), and both bytes
+ * stay as read.
  *
- * Algorithm.  Each position is read only once the one before it is known
- * to differ by no more than case and not to end the strings, and the
- * count is tested before a position is read: nothing past the first NUL
- * or past n is touched.  With n the largest size no count is kept (it
- * could only run out after 2^32 - 1 positions with no NUL, more than the
- * address space holds); any other n of 2 or more goes to ctr, 0 and 1
- * have a few instructions of their own.  Identical bytes run in a loop of
- * their own.  A case pair goes on: without a count in the same loop, with
- * one in the mixed loop, which keeps ctr with bne/bdnz and takes a pair by
- * bdnzt on the pair test, so that a pair on the last position allowed
- * stops the scan.  A case pair at the first position with a count goes to
- * a loop of identical bytes of its own (paired), whose exits ask about a
- * real difference first and another pair last: a capitalised word that
- * then differs.  The first position with a count asks the same way round;
- * the first position with no count, and the loops' exits, ask about a
- * pair first.  Once a pair is ruled out or cannot go on, the result is
- * the exact folded difference, which is 0 for a case pair:
+ * Algorithm.  A position is read only once every one before it is known
+ * to differ by no more than case and not to end the strings, and once the
+ * count allows it: nothing past the first NUL or past n is touched.  With
+ * n the largest size no count is kept (it could only run out after
+ * 2^32 - 1 positions with no NUL, more than the address space holds); any
+ * other n of 2 or more goes to ctr; 0 and 1 are short's.  Identical bytes
+ * run in a loop of their own (same, u_loop).  A case pair goes on: with no
+ * count in u_loop itself; with a count in the mixed loop, which keeps ctr
+ * with bne and bdnz and takes a pair by bdnzt on the pair test, so that a
+ * pair on the last position allowed ends the scan.  A case pair at the
+ * first position with a count goes on in a loop of identical bytes of its
+ * own (paired): a capitalised word.  The first position with a count, and
+ * paired's exit, ask about the difference first and a pair last; the first
+ * position with no count, and the other loops, ask about a pair first.
+ * Once a pair is ruled out or may not go on, the result is the exact
+ * folded difference of the bytes, which is 0 for a case pair.
  *
- * Exits (what holds on arrival; each leaves the result in d):
- *   end       d is the result
- *   zero      the result is 0
- *   fold_c2   the result is d - 32
- *   lt        c1 < c2 or c1 is the NUL, d from the step: fold(c1) - fold(c2)
- *   lt_exact  as lt, d = c1 - c2, not both NUL
- *   gt        c1 > c2, d = c1 - c2: fold(c1) - fold(c2)
- *   to_mixed  a case pair with a count; ctr: positions allowed after it
- *   c1_low_exact  c1 < 'A', c1 < c2, d = c1 - c2: d, with c2 folded
+ * Exits, with what holds on arrival (c1, c2 and ctr as above).  Each
+ * leaves the result in d and needs nothing else: a case pair may reach
+ * lt, lt_exact and gt, and gets 0.
+ *   end           d is the result
+ *   zero          the result is 0
+ *   fold_c2       the result is d - 32
+ *   lt            c1 < c2 or c1 is the NUL; d from the step
+ *   lt_exact      c1 < c2 or c1 is the NUL; d = c1 - c2, not both NUL
+ *   gt            c1 > c2; d = c1 - c2
+ *   c1_low_exact  c1 < 'A' and c1 < c2; d = c1 - c2
+ *   to_mixed      a case pair, with a count; ctr as above
  */
 
 /* A label local to one expansion of the asm. */
