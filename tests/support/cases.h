@@ -340,11 +340,13 @@ void for_each_place(Visit visit) {
   for (unsigned pair = 0; pair < 3; pair++) {
     for (unsigned at = pair == 2 ? 2 : 1; at <= kPlaces; at++) {
       for (unsigned what = 0; what < 3; what++) {
-        unsigned char a[kPlaces + 2] = {}, b[kPlaces + 2] = {};
+        // Filled up to the NUL only: a freestanding image has no memset.
+        unsigned char a[kPlaces + 2], b[kPlaces + 2];
         for (unsigned i = 0; i < at; i++) a[i] = b[i] = static_cast<unsigned char>('a' + i);
         if (pair != 0) a[pair - 1] = static_cast<unsigned char>('A' + pair - 1);
         a[at] = what == 0 ? 'x' : 0;
         b[at] = what == 2 ? 0 : 'y';
+        a[at + 1] = b[at + 1] = 0;
         visit(a, b, kMax, at, kWhat[what], kPlace[pair]);
         for (count_t c : kPlaceCounts) visit(a, b, at + c, at, kWhat[what], kPlace[pair]);
       }
