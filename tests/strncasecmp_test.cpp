@@ -87,19 +87,28 @@ TEST(Strncasecmp, EveryPairOfBytes) {
   EXPECT_EQ(failures, 0);
 }
 
-// Every place the scan can end, both ways round.
+// The routine on a and b over n positions, both ways round, and the
+// reference's answer.
+struct BothWays {
+  int got, back, want;
+  bool right() const { return got == want && back == -want; }
+};
+
+BothWays both_ways(const unsigned char *a, const unsigned char *b, size_t n) {
+  const char *s1 = reinterpret_cast<const char *>(a);
+  const char *s2 = reinterpret_cast<const char *>(b);
+  return {velkns_strncasecmp(s1, s2, n), velkns_strncasecmp(s2, s1, n), reference(a, b, n)};
+}
+
+// Every place the scan can end.
 TEST(Strncasecmp, EveryPlaceOfTheEnd) {
   int failures = 0;
   velk_cases::for_each_place([&](const unsigned char *a, const unsigned char *b, size_t n,
                                  unsigned at, const char *what, const char *place) {
-    const char *s1 = reinterpret_cast<const char *>(a);
-    const char *s2 = reinterpret_cast<const char *>(b);
-    const int want = reference(a, b, n);
-    const int got = velkns_strncasecmp(s1, s2, n);
-    const int back = velkns_strncasecmp(s2, s1, n);
-    if ((got != want || back != -want) && ++failures <= 20)
-      ADD_FAILURE() << what << " at " << at << ", " << place << ", n = " << n << ": got " << got
-                    << " and " << back << ", want " << want;
+    const BothWays r = both_ways(a, b, n);
+    if (!r.right() && ++failures <= 20)
+      ADD_FAILURE() << what << " at " << at << ", " << place << ", n = " << n << ": got " << r.got
+                    << " and " << r.back << ", want " << r.want;
   });
   EXPECT_EQ(failures, 0);
 }
@@ -112,14 +121,11 @@ TEST(Strncasecmp, RandomPairsAgainstReference) {
   for (int round = 0; round < 50000; round++) {
     unsigned char a[velk_cases::kPairRoom], b[velk_cases::kPairRoom];
     const size_t n = velk_cases::random_pair(rng, a, b);
-    const char *s1 = reinterpret_cast<const char *>(a);
-    const char *s2 = reinterpret_cast<const char *>(b);
-    const int want = reference(a, b, n);
-    const int got = velkns_strncasecmp(s1, s2, n);
-    const int back = velkns_strncasecmp(s2, s1, n);
-    if ((got != want || back != -want) && ++failures <= 20)
-      ADD_FAILURE() << "round " << round << ": " << hex(s1) << " vs " << hex(s2) << ", n = " << n
-                    << ": got " << got << " and " << back << ", want " << want;
+    const BothWays r = both_ways(a, b, n);
+    if (!r.right() && ++failures <= 20)
+      ADD_FAILURE() << "round " << round << ": " << hex(reinterpret_cast<const char *>(a))
+                    << " vs " << hex(reinterpret_cast<const char *>(b)) << ", n = " << n
+                    << ": got " << r.got << " and " << r.back << ", want " << r.want;
   }
   EXPECT_EQ(failures, 0);
 }
