@@ -66,6 +66,26 @@ TEST_F(GuardPage, NoReadPastTheNulOrTheNthByte) {
   }
 }
 
+// Every place the scan can end, each string against its guard page.
+TEST_F(GuardPage, EveryPlaceOfTheEnd) {
+  for (const Scan &scan : kScans) {
+    int failures = 0;
+    velk_cases::for_each_place([&](const unsigned char *a, const unsigned char *b, size_t n,
+                                   unsigned at, const char *what, const char *place) {
+      const char *s1 = reinterpret_cast<const char *>(a);
+      const char *s2 = reinterpret_cast<const char *>(b);
+      const int want = velk_cases::reference(a, b, n);
+      const char *g1 = a_.place(s1, readable(s1, n));
+      const char *g2 = b_.place(s2, readable(s2, n));
+      if ((scan.compare(g1, g2, n) != want || scan.compare(g2, g1, n) != -want) &&
+          ++failures <= 20)
+        ADD_FAILURE() << scan.name << ", " << what << " at " << at << ", " << place
+                      << ", n = " << n;
+    });
+    EXPECT_EQ(failures, 0) << scan.name;
+  }
+}
+
 TEST_F(GuardPage, ZeroCountReadsNothing) {
   for (const Scan &scan : kScans) {
     EXPECT_EQ(scan.compare(a_.guard(), b_.guard(), 0), 0) << scan.name;

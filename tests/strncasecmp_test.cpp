@@ -97,6 +97,35 @@ TEST(Strncasecmp, EveryPairOfBytes) {
   }
 }
 
+// A scan on a and b over n positions, both ways round, and the
+// reference's answer.
+struct BothWays {
+  int got, back, want;
+  bool right() const { return got == want && back == -want; }
+};
+
+BothWays both_ways(const Scan &scan, const unsigned char *a, const unsigned char *b, size_t n) {
+  const char *s1 = reinterpret_cast<const char *>(a);
+  const char *s2 = reinterpret_cast<const char *>(b);
+  return {scan.compare(s1, s2, n), scan.compare(s2, s1, n), reference(a, b, n)};
+}
+
+// Every place the scan can end.
+TEST(Strncasecmp, EveryPlaceOfTheEnd) {
+  for (const Scan &scan : kScans) {
+    int failures = 0;
+    velk_cases::for_each_place([&](const unsigned char *a, const unsigned char *b, size_t n,
+                                   unsigned at, const char *what, const char *place) {
+      const BothWays r = both_ways(scan, a, b, n);
+      if (!r.right() && ++failures <= 20)
+        ADD_FAILURE() << scan.name << ", " << what << " at " << at << ", " << place
+                      << ", n = " << n << ": got " << r.got << " and " << r.back << ", want "
+                      << r.want;
+    });
+    EXPECT_EQ(failures, 0) << scan.name;
+  }
+}
+
 // Longer strings than the exhaustive test reaches, from the shared
 // generator.
 TEST(Strncasecmp, RandomPairsAgainstReference) {
@@ -106,14 +135,12 @@ TEST(Strncasecmp, RandomPairsAgainstReference) {
     for (int round = 0; round < 50000; round++) {
       unsigned char a[velk_cases::kPairRoom], b[velk_cases::kPairRoom];
       const size_t n = velk_cases::random_pair(rng, a, b);
-      const char *s1 = reinterpret_cast<const char *>(a);
-      const char *s2 = reinterpret_cast<const char *>(b);
-      const int want = reference(a, b, n);
-      const int got = scan.compare(s1, s2, n);
-      const int back = scan.compare(s2, s1, n);
-      if ((got != want || back != -want) && ++failures <= 20)
-        ADD_FAILURE() << scan.name << ", round " << round << ": " << hex(s1) << " vs " << hex(s2)
-                      << ", n = " << n << ": got " << got << " and " << back << ", want " << want;
+      const BothWays r = both_ways(scan, a, b, n);
+      if (!r.right() && ++failures <= 20)
+        ADD_FAILURE() << scan.name << ", round " << round << ": "
+                      << hex(reinterpret_cast<const char *>(a)) << " vs "
+                      << hex(reinterpret_cast<const char *>(b)) << ", n = " << n << ": got "
+                      << r.got << " and " << r.back << ", want " << r.want;
     }
     EXPECT_EQ(failures, 0) << scan.name;
   }

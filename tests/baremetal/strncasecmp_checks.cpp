@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the libvelk developers
 // SPDX-License-Identifier: BSD-2-Clause
 // velkns_strncasecmp on the bare core, in every build of support/scans.h:
-// the shared table both ways round, every byte pair, random pairs against
-// the reference, and the assertion contract through the image's reporter.
+// the shared table both ways round, every byte pair, every place of the
+// end, random pairs against the reference, and the assertion contract
+// through the image's reporter.
 #include "check.h"
 
 #include "support/contract.h"
@@ -35,6 +36,17 @@ void every_pair() {
     const int want = velk_cases::reference(a, b, n);
     checked();
     if (got != want) check_failed(place, x, y, n, got, want);
+  });
+}
+
+void every_place() {
+  velk_cases::for_each_place([](const unsigned char *a, const unsigned char *b, count_t n,
+                                unsigned at, const char *what, const char *) {
+    const int want = velk_cases::reference(a, b, n);
+    const int got = compare(a, b, n);
+    const int back = compare(b, a, n);
+    checked(2);
+    if (got != want || back != -want) check_failed(what, at, 0, n, got, want);
   });
 }
 
@@ -104,6 +116,7 @@ void run() {
     console_printf("%s:\n", s.name);
     table("table row", velk_cases::kCases, velk_cases::kCaseCount);
     every_pair();
+    every_place();
     random_pairs();
     assertion_contract();
   }

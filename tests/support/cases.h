@@ -193,12 +193,14 @@ inline constexpr Case kCases[] = {
     {"abcdefg", "abcdefg", 7, 0},   // where a block of 8 positions ends
     {"abcdefg", "abcdefg", kMax, 0},
     {"abcdefgh", "abcdefgh", 8, 0},
+    {"abx", "aby", 2, 0},           // an odd count left after the first position
     // Counts of 2^31 and above are unsigned everywhere: a signed test
     // would take them for "no count", or for none left.
     {"abcx", "ABCy", 0x80000000u, 'x' - 'y'},
     {"aBcx", "AbCy", 0x80000000u, 'x' - 'y'},
     {"abc", "ABC", 0x80000001u, 0},
     {"abcx", "ABCy", 0xfffffffeu, 'x' - 'y'},
+    {"xAbx", "xaBy", 0xfffffffeu, 'x' - 'y'},  // and the count kept after a case pair
 };
 
 inline constexpr count_t kCaseCount = sizeof kCases / sizeof kCases[0];
@@ -212,6 +214,7 @@ inline constexpr Case kWideCases[] = {
     {"aBcx", "AbCy", (count_t{1} << 32) + 3, 'x' - 'y'},
     {"abcdefghx", "ABCDEFGHy", (count_t{1} << 33) + 8, 'x' - 'y'},
     {"abc", "ABC", kMax - 1, 0},
+    {"xAbx", "xaBy", kMax - 1, 'x' - 'y'},
 };
 #else
 inline constexpr Case kWideCases[] = {{"", "", 0, 0}};
@@ -313,6 +316,41 @@ void for_each_byte_pair(Visit visit) {
         visit(alone1, alone2, n, x, y, "byte pair");
         visit(same1, same2, n, x, y, "byte pair after q/q");
         visit(pair1, pair2, n, x, y, "byte pair after Q/q");
+      }
+    }
+  }
+}
+
+// Every place a scan can end, up to kPlaces positions in: a real
+// difference ('x' against 'y'), the NUL of s1 against a letter, and the
+// NUL of both, at position `at`, behind identical letters, behind a case
+// pair at the first position and behind one at the second, with n the
+// largest size and at + c for each c of kPlaceCounts: the count ends
+// right before the end, on it, or up to six positions after it.
+// visit(s1, s2, n, at, what, place), s1 and s2 NUL-terminated, what and
+// place naming the row.  A scan that takes several positions to a test of
+// the count leaves each position of a block by an exit of its own, and
+// may take a case pair at the first position and a later one by loops of
+// their own.
+inline constexpr unsigned kPlaces = 24;
+inline constexpr count_t kPlaceCounts[] = {0, 1, 2, 3, 4, 5, 6, 7};
+
+template <typename Visit>
+void for_each_place(Visit visit) {
+  static constexpr const char *kWhat[] = {"a difference", "s1's NUL", "the common NUL"};
+  static constexpr const char *kPlace[] = {"place", "place after A/a", "place after aB/ab"};
+  for (unsigned pair = 0; pair < 3; pair++) {
+    for (unsigned at = pair == 2 ? 2 : 1; at <= kPlaces; at++) {
+      for (unsigned what = 0; what < 3; what++) {
+        // Filled up to the NUL only: a freestanding image has no memset.
+        unsigned char a[kPlaces + 2], b[kPlaces + 2];
+        for (unsigned i = 0; i < at; i++) a[i] = b[i] = static_cast<unsigned char>('a' + i);
+        if (pair != 0) a[pair - 1] = static_cast<unsigned char>('A' + pair - 1);
+        a[at] = what == 0 ? 'x' : 0;
+        b[at] = what == 2 ? 0 : 'y';
+        a[at + 1] = b[at + 1] = 0;
+        visit(a, b, kMax, at, kWhat[what], kPlace[pair]);
+        for (count_t c : kPlaceCounts) visit(a, b, at + c, at, kWhat[what], kPlace[pair]);
       }
     }
   }

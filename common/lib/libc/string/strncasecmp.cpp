@@ -53,10 +53,15 @@ null_string(const char *s1, const char *s2, size_t n)
 int
 strncasecmp(const char *s1, const char *s2, size_t n)
 {
+#ifdef STRNCASECMP_ENTRY
+	/* This machine's entry tests the pointers and calls null_string. */
+	return strncasecmp_entry<null_string>(s1, s2, n);
+#else
 	if (__builtin_expect(s1 == nullptr || s2 == nullptr, 0))
 		return null_string(s1, s2, n);
 
 	/* Unsigned bytes, so 0x80..0xff sort above ASCII on every ISA. */
 	return strncasecmp_scan(reinterpret_cast<const unsigned char *>(s1),
 	    reinterpret_cast<const unsigned char *>(s2), n);
+#endif
 }
