@@ -220,10 +220,14 @@ velk_isa(mips64 ${velk_mips_facts}
   TESTED "big-endian, 8-byte pointers, n64, release 2" "little-endian, 8-byte pointers, n64, release 2"
          "big-endian, 4-byte pointers, n32, release 2" "little-endian, 4-byte pointers, n32, release 2"
          "big-endian, 8-byte pointers, n64, release 6" "little-endian, 8-byte pointers, n64, release 6"
+  # n64 composes up to three types in one relocation (readelf's Type2 and
+  # Type3), R_MIPS_NONE in the places it leaves unused.
   RELOCS_PIC R_MIPS_CALL16 R_MIPS_GOT_OFST R_MIPS_GOT_PAGE R_MIPS_GPREL16 R_MIPS_HI16
              R_MIPS_JALR R_MIPS_LO16 R_MIPS_SUB R_MIPS_PC16 R_MIPS_PC21_S2 R_MIPS_PC26_S2
+             R_MIPS_NONE
   RELOCS_NOPIC R_MIPS_26 R_MIPS_CALL16 R_MIPS_GOT_OFST R_MIPS_GOT_PAGE R_MIPS_GPREL16
-               R_MIPS_HI16 R_MIPS_JALR R_MIPS_LO16 R_MIPS_PC16 R_MIPS_PC21_S2 R_MIPS_PC26_S2)
+               R_MIPS_HI16 R_MIPS_JALR R_MIPS_LO16 R_MIPS_SUB R_MIPS_PC16 R_MIPS_PC21_S2
+               R_MIPS_PC26_S2 R_MIPS_NONE)
 
 # SPARC, 64-bit and 32-bit (v8plus): GCC's PIC code takes its own address
 # from a thunk it defines beside the unit (%l7 the PIC register).  The PLT
