@@ -12,8 +12,9 @@
 // log over DIVISOR.
 //   positions  each PATTERN on 4 KiB strings, one call: instructions per
 //              compared position (DIVISOR: the positions it compares)
-//   calls      short strings of identical bytes or of case differing at
-//              every other byte: per call (DIVISOR 1)
+//   calls      identical strings of 0 to 16, 32 and 64 bytes, and of 8 and
+//              16 with case differing at every other byte: per call
+//              (DIVISOR 1)
 //   differ     short pairs that differ (kDiffer): per call
 //   workloads  every lookup of the two workloads of bench/inputs.h: per
 //              lookup (DIVISOR: the lookups); MODE is "-"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 extern "C" int velkns_strncasecmp_baseline(const char *, const char *, size_t);
@@ -96,22 +98,29 @@ int positions() {
   return 0;
 }
 
+// Identical bytes at every length up to 16 and at two longer ones, where
+// the fixed cost and the tail are the figure, and case differing at every
+// other byte at a keyword's lengths.
 int calls() {
-  const struct {
-    const char *name;
+  struct Call {
+    std::string name;
     bench::Pattern pattern;
     size_t length;
-  } kCalls[] = {{"1 identical byte", bench::Pattern::kIdentical, 1},
-                {"8 identical", bench::Pattern::kIdentical, 8},
-                {"8, every other byte's case differing", bench::Pattern::kAlternate, 8}};
-  for (const auto &c : kCalls) {
+  };
+  std::vector<Call> list;
+  for (size_t length : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 32, 64})
+    list.push_back({std::to_string(length) + " identical", bench::Pattern::kIdentical, length});
+  for (size_t length : {8, 16})
+    list.push_back({std::to_string(length) + ", every other byte's case differing",
+                    bench::Pattern::kAlternate, length});
+  for (const Call &c : list) {
     bench::Rng rng(0x5eed);
     bench::Pair pair = bench::make_pair(c.pattern, c.length, rng);
     for (char mode : kModes) {
       pair.n = count_for(mode, c.length);
       for (const auto &r : kRoutines) {
         sink = sink + r.f(pair.s1.c_str(), pair.s2.c_str(), pair.n);
-        measured(c.name, mode, r.name, 1);
+        measured(c.name.c_str(), mode, r.name, 1);
       }
     }
   }

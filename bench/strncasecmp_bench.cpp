@@ -35,30 +35,74 @@ namespace {
 
 using Routine = int (*)(const char *, const char *, size_t);
 
-// The count each call passes.
+// Which build this is: bench/run times each compiler's.
+#define VELK_BENCH_STR(x) #x
+#define VELK_BENCH_VERSION(a, b, c) VELK_BENCH_STR(a) "." VELK_BENCH_STR(b) "." VELK_BENCH_STR(c)
+#ifdef __clang__
+constexpr const char *kCompiler =
+    "clang " VELK_BENCH_VERSION(__clang_major__, __clang_minor__, __clang_patchlevel__);
+#else
+constexpr const char *kCompiler = "GCC " __VERSION__;
+#endif
+
+// The count each call passes: the three a caller passes to a whole
+// string (as the kernel's instruction counts name them: u, c, x), a
+// prefix's, and cut-by-n's own.
 enum class Count {
-  kAsMade,  // as the pattern makes it (the largest size_t but for cut-by-n)
-  kLength,  // the length: the count ends the scan, as in a keyword compare
-  kHalf,    // half the length: a prefix compare
+  kLargest,   // the largest size_t: the NUL or a difference ends the scan
+  kPastNul,   // the length + 1: the NUL ends it, with a count running
+  kLength,    // the length: the count ends it, as a keyword compare does
+  kHalf,      // half the length: a prefix compare
+  kAsMade,    // the pattern's own (cut-by-n: half, at a difference)
 };
+
+const char *count_name(Count c) {
+  switch (c) {
+    case Count::kLargest: return ",n=max";
+    case Count::kPastNul: return ",n=len+1";
+    case Count::kLength: return ",n=len";
+    case Count::kHalf: return ",n=len/2";
+    case Count::kAsMade: break;
+  }
+  return "";
+}
+
+size_t count_for(Count c, size_t len, size_t made) {
+  switch (c) {
+    case Count::kLargest: return SIZE_MAX;
+    case Count::kPastNul: return len + 1;
+    case Count::kLength: return len;
+    case Count::kHalf: return len / 2;
+    case Count::kAsMade: break;
+  }
+  return made;
+}
 
 struct Case {
   const char *name;
   bench::Pattern pattern;
-  Count count;
+  std::vector<Count> counts;
   std::vector<size_t> lengths;
 };
 
+const std::vector<Count> kWhole = {Count::kLargest, Count::kPastNul, Count::kLength};
+
+// Identical bytes at every short length, where a call's fixed cost and
+// its tail are the figure; the other patterns at a short, a keyword's, a
+// line's and a page's length.
 const std::vector<Case> kCases = {
-    {"identical", bench::Pattern::kIdentical, Count::kAsMade, {1, 8, 64, 4096}},
-    {"identical,n=len", bench::Pattern::kIdentical, Count::kLength, {1, 4, 7, 8, 12, 16, 64, 4096}},
-    {"prefix,n=len/2", bench::Pattern::kIdentical, Count::kHalf, {16, 64}},
-    {"alternate-case", bench::Pattern::kAlternate, Count::kAsMade, {1, 8, 64, 4096}},
-    {"random-case", bench::Pattern::kRandomCase, Count::kAsMade, {1, 8, 64, 4096}},
-    {"differ-early", bench::Pattern::kEarly, Count::kAsMade, {1, 8, 64, 4096}},
-    {"cut-by-n", bench::Pattern::kCutByN, Count::kAsMade, {1, 8, 64, 4096}},
-    {"random-case,n=len", bench::Pattern::kRandomCase, Count::kLength, {1, 4, 8, 64, 4096}},
+    {"identical", bench::Pattern::kIdentical, kWhole, {1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 64, 4096}},
+    {"prefix", bench::Pattern::kIdentical, {Count::kHalf}, {16, 64}},
+    {"alternate-case", bench::Pattern::kAlternate, kWhole, {1, 8, 64, 4096}},
+    {"random-case", bench::Pattern::kRandomCase, kWhole, {1, 8, 64, 4096}},
+    {"differ-early", bench::Pattern::kEarly, kWhole, {1, 8, 64, 4096}},
+    {"cut-by-n", bench::Pattern::kCutByN, {Count::kAsMade}, {8, 64, 4096}},
 };
+
+// A case's row name: "identical,n=len/8".
+std::string row_name(const Case &c, Count n, size_t len) {
+  return std::string(c.name) + count_name(n) + "/" + std::to_string(len);
+}
 
 // The plain reference over plain strings.
 int reference(const char *s1, const char *s2, size_t n) { return velk_cases::reference(s1, s2, n); }
@@ -142,14 +186,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     if (terminal_) ConsoleReporter::Finalize();
-    std::printf("\nvelk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
+    std::printf("\nvelk and the loop built by %s.\n", kCompiler);
+    std::printf("velk: velkns_strncasecmp; loop: the branch-free straightforward loop; "
                 "libc: the host C library.\nTimes in ns, fastest (and slowest) of the "
                 "repetitions; ratio = other's fastest / velk's fastest\n(above 1: velk is "
                 "faster), in bold where it holds beyond the spread (one's slowest\nrepetition "
                 "faster than the other's fastest).\n\n");
     header("case", "ns per call");
     for (const Case &c : kCases)
-      for (size_t len : c.lengths) row(std::string(c.name) + "/" + std::to_string(len));
+      for (Count n : c.counts)
+        for (size_t len : c.lengths) row(row_name(c, n, len));
     std::printf("\n");
     header("workload", "ns per lookup");
     for (const bench::Workload &w : workloads_) row(w.name);
@@ -164,12 +210,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto v = spread_.find("velk/" + arg), l = spread_.find("loop/" + arg),
                h = spread_.find("libc/" + arg);
     if (v == spread_.end() || l == spread_.end() || h == spread_.end()) return;
-    std::printf("| %-22s | %17s | %17s | %17s | %9s | %9s |\n", arg.c_str(), cell(v->second).c_str(),
+    std::printf("| %-26s | %17s | %17s | %17s | %9s | %9s |\n", arg.c_str(), cell(v->second).c_str(),
                 cell(l->second).c_str(), cell(h->second).c_str(), ratio(v->second, l->second).c_str(),
                 ratio(v->second, h->second).c_str());
   }
   static void header(const char *what, const char *unit) {
-    std::printf("| %-22s | %17s | %17s | %17s | %9s | %9s |\n", what,
+    std::printf("| %-26s | %17s | %17s | %17s | %9s | %9s |\n", what,
                 (std::string("velk, ") + unit).c_str(), "loop", "libc", "vs loop", "vs libc");
     std::printf("|---|---|---|---|---|---|\n");
   }
@@ -196,7 +242,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char **argv) {
   std::vector<std::vector<bench::Pair>> pools;
   size_t count = 0;
-  for (const Case &c : kCases) count += c.lengths.size();
+  for (const Case &c : kCases) count += c.counts.size() * c.lengths.size();
   pools.reserve(count);
   const struct {
     const char *name;
@@ -205,17 +251,18 @@ int main(int argc, char **argv) {
                   {"loop", velkns_strncasecmp_baseline},
                   {"libc", libc_strncasecmp}};
   for (const Case &c : kCases) {
-    for (size_t len : c.lengths) {
-      pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), static_cast<unsigned>(0x5eed + len)));
-      for (bench::Pair &p : pools.back())
-        if (c.count != Count::kAsMade) p.n = c.count == Count::kLength ? len : len / 2;
-      const std::string arg = std::string(c.name) + "/" + std::to_string(len);
-      // The three side by side, on the same pool.
-      for (const auto &r : routines)
-        benchmark::RegisterBenchmark((std::string(r.name) + "/" + arg).c_str(), run, r.f,
-                                     &pools.back())
-            ->ComputeStatistics("min", fastest)
-            ->ComputeStatistics("max", slowest);
+    for (Count n : c.counts) {
+      for (size_t len : c.lengths) {
+        pools.push_back(bench::make_pool(c.pattern, len, pool_size(len), static_cast<unsigned>(0x5eed + len)));
+        for (bench::Pair &p : pools.back()) p.n = count_for(n, len, p.n);
+        const std::string arg = row_name(c, n, len);
+        // The three side by side, on the same pool.
+        for (const auto &r : routines)
+          benchmark::RegisterBenchmark((std::string(r.name) + "/" + arg).c_str(), run, r.f,
+                                       &pools.back())
+              ->ComputeStatistics("min", fastest)
+              ->ComputeStatistics("max", slowest);
+      }
     }
   }
   const std::vector<bench::Workload> lookups = workloads();
