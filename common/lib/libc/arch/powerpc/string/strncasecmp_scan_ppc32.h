@@ -103,6 +103,21 @@
 	"	cmplwi	" cr "%[x],%[letters]\n"
 #define PAIR_LT(cr)	PAIR("lt_bias", cr)
 #define PAIR_GT(cr)	PAIR("gt_bias", cr)
+/*
+ * The first position's exit, with a count, for lo < hi (lo may be the NUL):
+ * lo above 'Z' or both upper case, d is the result; lo below 'A', on to
+ * lo_low; else only lo folds, and d + 32 or d - 32 (sign "" or "-") is the
+ * result unless it is 0, a case pair, which falls through with eq set.
+ */
+#define FIRST_EXIT(lo, hi, lo_low, sign)					\
+	"	cmplwi	%[" lo "],%[Z]\n"					\
+	"	bgt	" L(end) "\n"		/* neither folds */		\
+	"	cmplwi	%[" lo "],%[A]\n"					\
+	"	blt	" L(lo_low) "\n"					\
+	"	cmplwi	%[" hi "],%[Z]\n"					\
+	"	ble	" L(end) "\n"		/* both upper case */	\
+	"	addic.	%[d],%[d]," sign "%[fold]\n"	/* only lo folds */	\
+	"	bne	" L(end) "\n"
 
 /*
  * strncasecmp(s1, s2, n) for this machine: the pointers tested here, a null
@@ -223,27 +238,13 @@ strncasecmp_entry(const char *s1, const char *s2, size_t n)
 	     */
 	    L(first) ":\n"
 	    "	bgt	" L(first_gt) "\n"
-	    "	cmplwi	%[c1],%[Z]\n"
-	    "	bgt	" L(end) "\n"			/* neither folds */
-	    "	cmplwi	%[c1],%[A]\n"
-	    "	blt	" L(first_c1_low) "\n"
-	    "	cmplwi	%[c2],%[Z]\n"
-	    "	ble	" L(end) "\n"			/* both upper case */
-	    "	addic.	%[d],%[d],%[fold]\n"		/* only c1 folds */
-	    "	bne	" L(end) "\n"
+	    FIRST_EXIT("c1", "c2", first_c1_low, "")
 	    /* A case pair: on to the next position, which the count allows. */
 	    STEP_NEXT
 	    "	bdnzt	eq," L(paired) "\n"
 	    "	b	" L(paired_out) "\n"
 	    L(first_gt) ":\n"
-	    "	cmplwi	%[c2],%[Z]\n"
-	    "	bgt	" L(end) "\n"			/* neither folds */
-	    "	cmplwi	%[c2],%[A]\n"
-	    "	blt	" L(first_c2_low) "\n"
-	    "	cmplwi	%[c1],%[Z]\n"
-	    "	ble	" L(end) "\n"			/* both upper case */
-	    "	addic.	%[d],%[d],-%[fold]\n"		/* only c2 folds */
-	    "	bne	" L(end) "\n"
+	    FIRST_EXIT("c2", "c1", first_c2_low, "-")
 	    /*
 	     * After a case pair at the first position, with a count: identical
 	     * bytes, then a difference first and another pair last.
@@ -367,5 +368,6 @@ strncasecmp_entry(const char *s1, const char *s2, size_t n)
 #undef PAIR
 #undef PAIR_LT
 #undef PAIR_GT
+#undef FIRST_EXIT
 
 #endif /* !_POWERPC_STRING_STRNCASECMP_SCAN_PPC32_H_ */
