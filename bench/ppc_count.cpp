@@ -12,8 +12,7 @@
 // log over DIVISOR.
 //   positions  each PATTERN on 4 KiB strings, one call: instructions per
 //              compared position (DIVISOR: the positions it compares)
-//   calls      identical strings of 0 to 16, 32 and 64 bytes, and of 8 and
-//              16 with case differing at every other byte: per call
+//   calls      short strings, the lengths calls() lists: per call
 //              (DIVISOR 1)
 //   differ     short pairs that differ (kDiffer): per call
 //   workloads  every lookup of the two workloads of bench/inputs.h: per

@@ -46,7 +46,7 @@ constexpr const char *kCompiler = "GCC " __VERSION__;
 #endif
 
 // The count each call passes: the three a caller passes to a whole
-// string (as the kernel's instruction counts name them: u, c, x), a
+// string (as docs/figures/ppc-insns.md names them: u, c, x), a
 // prefix's, and cut-by-n's own.
 enum class Count {
   kLargest,   // the largest size_t: the NUL or a difference ends the scan
@@ -87,9 +87,9 @@ struct Case {
 
 const std::vector<Count> kWhole = {Count::kLargest, Count::kPastNul, Count::kLength};
 
-// Identical bytes at every short length, where a call's fixed cost and
-// its tail are the figure; the other patterns at a short, a keyword's, a
-// line's and a page's length.
+// Identical bytes at every length to 8 and at 12 and 16, where a call's
+// fixed cost and its tail are the figure; the other patterns at a short,
+// a keyword's, a line's and a page's length.
 const std::vector<Case> kCases = {
     {"identical", bench::Pattern::kIdentical, kWhole, {1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 64, 4096}},
     {"prefix", bench::Pattern::kIdentical, {Count::kHalf}, {16, 64}},
