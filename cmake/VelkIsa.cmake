@@ -60,19 +60,25 @@
 # Names every ISA's linker may define.
 set(VELK_LINKER_RESERVED _GLOBAL_OFFSET_TABLE_ _DYNAMIC _PROCEDURE_LINKAGE_TABLE_)
 
+# The fields: those of one value, and lists; FP_RULE, FLAGS and
+# PIC_FLAGS are lists too, one for each compiler of VELK_ISA_COMPILERS.
+set(VELK_ISA_COMPILERS GNU Clang)
+set(VELK_ISA_PER_COMPILER FP_RULE FLAGS PIC_FLAGS)
+set(VELK_ISA_VALUE_FIELDS MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG WRITABLE_PLT)
+set(VELK_ISA_LIST_FIELDS TESTED RESERVED SHARED_LINK_FLAGS RELOCS_PIC RELOCS_NOPIC)
+foreach(kind IN LISTS VELK_ISA_PER_COMPILER)
+  foreach(id IN LISTS VELK_ISA_COMPILERS)
+    list(APPEND VELK_ISA_LIST_FIELDS ${kind}_${id})
+  endforeach()
+endforeach()
+
 function(velk_isa isa)
-  cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "MACHINE;FP_REGS;FP_INSNS;COMMENT;FP_ABI;SHARED_TAG;WRITABLE_PLT"
-    "TESTED;RESERVED;FP_RULE_GNU;FP_RULE_Clang;FLAGS_GNU;FLAGS_Clang;PIC_FLAGS_GNU;PIC_FLAGS_Clang;\
-SHARED_LINK_FLAGS;RELOCS_PIC;RELOCS_NOPIC")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "${VELK_ISA_VALUE_FIELDS}" "${VELK_ISA_LIST_FIELDS}")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velk_isa(${isa}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
   set_property(GLOBAL APPEND PROPERTY VELK_ISAS ${isa})
-  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG WRITABLE_PLT TESTED RESERVED
-                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang PIC_FLAGS_GNU PIC_FLAGS_Clang
-                SHARED_LINK_FLAGS
-                RELOCS_PIC RELOCS_NOPIC)
+  foreach(field IN LISTS VELK_ISA_VALUE_FIELDS VELK_ISA_LIST_FIELDS)
     set_property(GLOBAL PROPERTY VELK_ISA_${isa}_${field} "${arg_${field}}")
   endforeach()
 endfunction()
@@ -170,15 +176,17 @@ velk_isa(ppc64
              R_PPC64_REL16_HA R_PPC64_REL16_LO R_PPC64_REL32
   RELOCS_NOPIC R_PPC64_REL24 R_PPC64_TOC16_HA R_PPC64_TOC16_LO R_PPC64_TOC R_PPC64_ADDR64
                R_PPC64_REL16_HA R_PPC64_REL16_LO R_PPC64_REL32)
-velk_isa(s390x
+# IBM Z, 64-bit and in its 31-bit mode (s390): the same registers and rule.
+set(velk_s390_facts
   MACHINE "IBM S/390"
-  TESTED "big-endian, 8-byte pointers"
   FP_RULE_GNU -msoft-float
-  FP_RULE_Clang -msoft-float
   FP_REGS "%[fv][0-9]+"
   FP_INSNS "^(efpc|sfpc|lfpc|stfpc|sfasr|srnmb?|srnmt)$"
   COMMENT "#"
-  FP_ABI "attributes Tag_GNU_S390_ABI_Vector:[^\n]*"
+  FP_ABI "attributes Tag_GNU_S390_ABI_Vector:[^\n]*")
+velk_isa(s390x ${velk_s390_facts}
+  TESTED "big-endian, 8-byte pointers"
+  FP_RULE_Clang -msoft-float
   RELOCS_PIC R_390_PC32DBL R_390_PLT32DBL R_390_PC32
   RELOCS_NOPIC R_390_PC32DBL R_390_PLT32DBL R_390_PC32)
 velk_isa(riscv64
@@ -251,14 +259,7 @@ velk_isa(sparc64 ${velk_sparc_facts}
 velk_isa(sparc ${velk_sparc_facts}
   MACHINE "Sparc v8+")
 
-# IBM Z in its 31-bit mode: s390x's registers and rule.
-velk_isa(s390
-  MACHINE "IBM S/390"
-  FP_RULE_GNU -msoft-float
-  FP_REGS "%[fv][0-9]+"
-  FP_INSNS "^(efpc|sfpc|lfpc|stfpc|sfasr|srnmb?|srnmt)$"
-  COMMENT "#"
-  FP_ABI "attributes Tag_GNU_S390_ABI_Vector:[^\n]*"
+velk_isa(s390 ${velk_s390_facts}
   RELOCS_PIC R_390_GOTPCDBL R_390_PC32 R_390_PC32DBL R_390_PLT32DBL
   RELOCS_NOPIC R_390_PC32 R_390_PC32DBL)
 velk_isa(alpha
@@ -322,16 +323,12 @@ velk_isa(arc
 # VELK_ISA_FLAGS and VELK_ISA_PIC_FLAGS to compile options that give each
 # compiler its own entry ($<$<CXX_COMPILER_ID:GNU>:...>, ...), so that no
 # compiler is given a flag it lacks.
-set(VELK_ISA_COMPILERS GNU Clang)
 function(velk_isa_facts isa)
-  foreach(field MACHINE FP_REGS FP_INSNS COMMENT FP_ABI SHARED_TAG WRITABLE_PLT TESTED RESERVED
-                FP_RULE_GNU FP_RULE_Clang FLAGS_GNU FLAGS_Clang PIC_FLAGS_GNU PIC_FLAGS_Clang
-                SHARED_LINK_FLAGS
-                RELOCS_PIC RELOCS_NOPIC)
+  foreach(field IN LISTS VELK_ISA_VALUE_FIELDS VELK_ISA_LIST_FIELDS)
     get_property(value GLOBAL PROPERTY VELK_ISA_${isa}_${field})
     set(VELK_ISA_${field} "${value}" PARENT_SCOPE)
   endforeach()
-  foreach(kind FP_RULE FLAGS PIC_FLAGS)
+  foreach(kind IN LISTS VELK_ISA_PER_COMPILER)
     set(options "")
     foreach(id IN LISTS VELK_ISA_COMPILERS)
       get_property(value GLOBAL PROPERTY VELK_ISA_${isa}_${kind}_${id})
