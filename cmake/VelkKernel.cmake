@@ -137,13 +137,11 @@ function(velk_unit_options out pic)
 endfunction()
 
 # The scan is this machine's (VELK_SCAN above) unless SCAN names another.
-# It is a compile option, not a compile definition, so that it is among
-# the unit's COMPILE_OPTIONS with the other flags a recipe must copy.
 #   velk_kernel_flags(target [PIC ON|OFF] [SCAN portable|ppc32])
 #   (PIC's default: VELK_PIC)
 function(velk_kernel_flags target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PIC;SCAN" "")
-  if(NOT DEFINED arg_PIC)
+  if("${arg_PIC}" STREQUAL "")
     set(arg_PIC ${VELK_PIC})
   endif()
   if(NOT arg_SCAN)
@@ -152,7 +150,8 @@ function(velk_kernel_flags target)
   string(TOUPPER "${arg_SCAN}" scan)
   velk_freestanding_flags(${target})
   velk_unit_options(options ${arg_PIC})
-  target_compile_options(${target} PRIVATE ${options} -DVELK_SCAN=VELK_SCAN_${scan})
+  target_compile_options(${target} PRIVATE ${options})
+  target_compile_definitions(${target} PRIVATE VELK_SCAN=VELK_SCAN_${scan})
   set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
   # Otherwise CMAKE_POSITION_INDEPENDENT_CODE, the parent's, decides.
   if(arg_PIC)
@@ -170,12 +169,9 @@ endfunction()
 # them.
 function(velk_prefixed_object out_var name source)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "PIC;SCAN" "PARENT_OPTIONS;OPTIONS")
-  if(NOT DEFINED arg_PIC)
-    set(arg_PIC ${VELK_PIC})
-  endif()
   set(objlib velk_unit_${name})
   add_library(${objlib} OBJECT "${PROJECT_SOURCE_DIR}/${source}")
-  velk_kernel_flags(${objlib} PIC ${arg_PIC} SCAN "${arg_SCAN}")
+  velk_kernel_flags(${objlib} PIC "${arg_PIC}" SCAN "${arg_SCAN}")
   if(arg_PARENT_OPTIONS)
     target_compile_options(${objlib} BEFORE PRIVATE ${arg_PARENT_OPTIONS})
   endif()
@@ -329,6 +325,16 @@ function(velk_write_flags_mk)
     "VELK_HELPERS := ${VELK_HELPERS}\n"
     "VELK_UNITS := ${names}\n"
     "VELK_EXPORTED := ${exported}\n"
-    "${units}")
+    "${units}"
+    "# $(call velk-prefix,IN,OUT) prefixes a unit, and $(call velk-check,FILE,\n"
+    "# PARENT,EXPORTED[,options]) checks an object or archive, as this build does.\n"
+    "velk-prefix = ${CMAKE_COMMAND} -DNM=$(VELK_NM) -DOBJCOPY=$(VELK_OBJCOPY) "
+    "-DPREFIX=$(VELK_PREFIX) '-DRESERVED=$(VELK_RESERVED)' '-DRUNTIME=$(VELK_RUNTIME)' "
+    "-DIN=$(1) -DOUT=$(2) -P $(VELK_SOURCE_DIR)/cmake/velk_prefix.cmake\n"
+    "velk-check = ${CMAKE_COMMAND} -DNM=$(VELK_NM) -DREADELF=$(VELK_READELF) "
+    "-DOBJDUMP=$(VELK_OBJDUMP) -DISA=$(VELK_ISA) -DPIC=$(VELK_PIC) "
+    "'-DRESERVED=$(VELK_RESERVED)' '-DRUNTIME=$(VELK_RUNTIME)' -DPREFIX=$(VELK_PREFIX) "
+    "'-DIMPORTED=$(VELK_IMPORTED)' '-DHELPERS=$(VELK_HELPERS)' -DFILE=$(1) -DPARENT=$(2) "
+    "'-DEXPORTED=$(3)' $(4) -P $(VELK_SOURCE_DIR)/tests/artifact/check_artifact.cmake\n")
   file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/velk-flags.mk" CONTENT "${content}")
 endfunction()
