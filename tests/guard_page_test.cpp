@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -32,12 +31,7 @@ class GuardPage : public ::testing::Test {
   GuardedPage a_, b_;
 };
 
-// The bytes of s that a comparison over n positions may read: the first
-// n, or the string and its NUL if that is shorter.
-size_t readable(const char *s, size_t n) {
-  const size_t len = std::strlen(s);
-  return n <= len ? n : len + 1;
-}
+using velk_cases::readable;
 
 // Every row of the shared table, each string placed so that the last byte
 // the scan may read is the last one before its guard page.

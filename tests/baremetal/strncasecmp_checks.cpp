@@ -11,6 +11,8 @@
 
 namespace {
 
+using velk_cases::same;
+
 // The build being checked.
 const velk_scans::Scan *scan;
 
@@ -67,12 +69,6 @@ void random_pairs() {
   }
 }
 
-bool same(const char *a, const char *b) {
-  if (a == nullptr || b == nullptr) return a == b;
-  while (*a != '\0' && *a == *b) a++, b++;
-  return *a == *b;
-}
-
 // Address 0 holds "~NULL~" on this image, so a read through a null
 // pointer would change a result rather than pass unseen.
 void assertion_contract() {
@@ -84,8 +80,7 @@ void assertion_contract() {
     const Report *reports = take_reports(&count);
     const int sign = (got > 0) - (got < 0);
     const velk_cases::FailedCheck want[] = {r.first, r.second};
-    const unsigned want_count =
-        (r.first != velk_cases::kNoCheck ? 1u : 0u) + (r.second != velk_cases::kNoCheck ? 1u : 0u);
+    const unsigned want_count = velk_cases::report_count(r);
     checked();
     if (sign != r.sign || (r.sign == 0 && got != 0)) check_failed("null row, result", i, 0, r.n, got, r.sign);
     if (count != want_count) {

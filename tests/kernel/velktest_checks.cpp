@@ -13,6 +13,8 @@
 namespace {
 
 using velk_cases::count_t;
+using velk_cases::readable;
+using velk_cases::same;
 
 struct Run {
   velktest_counts *counts;
@@ -36,12 +38,6 @@ void table(Run &run, const velk_cases::Case *rows, count_t count) {
   }
 }
 
-bool same(const char *a, const char *b) {
-  if (a == nullptr || b == nullptr) return a == b;
-  while (*a != '\0' && *a == *b) a++, b++;
-  return *a == *b;
-}
-
 void null_rows(Run &run) {
   for (count_t i = 0; i < velk_cases::kNullCaseCount; i++) {
     const velk_cases::NullCase &r = velk_cases::kNullCases[i];
@@ -52,8 +48,7 @@ void null_rows(Run &run) {
     const int sign = (got > 0) - (got < 0);
     run.check(sign == r.sign && (r.sign != 0 || got == 0), "null row, result", i, 0, got, r.sign);
     const velk_cases::FailedCheck want[] = {r.first, r.second};
-    const unsigned want_count =
-        (r.first != velk_cases::kNoCheck ? 1u : 0u) + (r.second != velk_cases::kNoCheck ? 1u : 0u);
+    const unsigned want_count = velk_cases::report_count(r);
     run.check(count == want_count, "null row, reports", i, 0, static_cast<int>(count),
               static_cast<int>(want_count));
     for (unsigned k = 0; k < count && k < want_count; k++) {
@@ -68,14 +63,6 @@ void null_rows(Run &run) {
     }
     run.counts->null_rows++;
   }
-}
-
-// The bytes of s that a comparison over n positions may read: the first
-// n, or the string and its NUL if that is shorter.
-count_t readable(const char *s, count_t n) {
-  count_t len = 0;
-  while (len < n && s[len] != '\0') len++;
-  return len < n ? len + 1 : n;
 }
 
 const char *place(char *page, unsigned long size, const char *s, count_t len) {

@@ -3,8 +3,8 @@
 // What every harness checks velkns_strncasecmp against: the table of cases
 // that matter, the plain reference, the null-string rows, and the random
 // pairs.  Shared by the GoogleTest suite (the host, and every other machine
-// under its qemu-user), the bare-metal image, the fuzz target, the stress
-// driver and the benchmark.
+// under its qemu-user), the bare-metal image, the in-kernel test module and
+// its /init, the fuzz target, the stress driver and the benchmark.
 // Freestanding: no header of any library.
 #ifndef VELK_TESTS_CASES_H
 #define VELK_TESTS_CASES_H
@@ -252,6 +252,26 @@ inline constexpr NullCase kNullCases[] = {
 };
 
 inline constexpr count_t kNullCaseCount = sizeof kNullCases / sizeof kNullCases[0];
+
+// How many reports the call of row r must give: one per failed check.
+constexpr unsigned report_count(const NullCase &r) {
+  return (r.first != kNoCheck ? 1u : 0u) + (r.second != kNoCheck ? 1u : 0u);
+}
+
+// Whether a and b hold the same text; a null pointer matches only null.
+inline bool same(const char *a, const char *b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  while (*a != '\0' && *a == *b) a++, b++;
+  return *a == *b;
+}
+
+// The bytes of s that a comparison over n positions may read: the first
+// n, or the string and its NUL if that is shorter.
+inline count_t readable(const char *s, count_t n) {
+  count_t len = 0;
+  while (len < n && s[len] != '\0') len++;
+  return len < n ? len + 1 : n;
+}
 
 // xorshift32: a fixed sequence from a seed, the same on every ISA, and
 // nothing that needs a library (no 64-bit division on a 32-bit core).
