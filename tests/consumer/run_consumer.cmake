@@ -46,11 +46,7 @@ file(REMOVE_RECURSE "${WORK}")
 # written from the examples; what the reporters must print is the contract.
 set(parent "${WORK}/parent")
 file(COPY "${CONSUMER_SOURCE}/" DESTINATION "${parent}")
-velk_page_examples("${SOURCE_DIR}" "${VELK_CONTRACT_REPORTER_PAGE}" "${parent}"
-  reporter.c reporter_va.c)
-velk_contract_read("${SOURCE_DIR}")
-velk_contract_report(report)
-file(WRITE "${parent}/report.txt" "${report}")
+velk_consumer_reporters("${SOURCE_DIR}" "${parent}")
 set(build "${WORK}/build")
 set(args -S "${parent}" -B "${build}" -G "${GENERATOR}" "-DVELK_CONSUME=${MODE}")
 if(MODE STREQUAL "package" AND PACKAGE_TOOLCHAIN)

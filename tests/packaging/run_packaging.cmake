@@ -32,12 +32,8 @@ file(MAKE_DIRECTORY "${WORK}")
 # docs' find_package example and the reporters of velkns_kern_assert(3).
 set(consumer "${WORK}/app")
 file(COPY "${SOURCE_DIR}/tests/consumer/" DESTINATION "${consumer}")
-velk_page_examples("${SOURCE_DIR}" "${VELK_CONTRACT_REPORTER_PAGE}" "${consumer}"
-  reporter.c reporter_va.c)
+velk_consumer_reporters("${SOURCE_DIR}" "${consumer}")
 file(COPY_FILE "${SOURCE_DIR}/examples/find_package.cmake" "${consumer}/velk.cmake")
-velk_contract_read("${SOURCE_DIR}")
-velk_contract_report(report)
-file(WRITE "${consumer}/report.txt" "${report}")
 
 # Run a command, echo what it said, and stop unless it ended as wanted.
 function(run what want out)

@@ -122,6 +122,17 @@ function(velk_page_examples source_dir page dir)
   endif()
 endfunction()
 
+# Complete the parent project at `dir` (a copy of tests/consumer/): the
+# reporters of velkns_kern_assert(3)'s examples, reporter.c and
+# reporter_va.c, and report.txt, what each must print for the check of s1.
+function(velk_consumer_reporters source_dir dir)
+  velk_page_examples("${source_dir}" "${VELK_CONTRACT_REPORTER_PAGE}" "${dir}"
+    reporter.c reporter_va.c)
+  velk_contract_read("${source_dir}")
+  velk_contract_report(report)
+  file(WRITE "${dir}/report.txt" "${report}")
+endfunction()
+
 # `text` as a C string literal.
 function(velk_c_string out text)
   string(REPLACE "\\" "\\\\" text "${text}")
