@@ -40,7 +40,6 @@ file(MAKE_DIRECTORY "${build}")
 # Its largest folder, of generated register headers, is never built.
 run("unpacking ${SOURCE}" tar -xJf "${SOURCE}" --exclude=*/drivers/gpu/drm/amd/include/asic_reg)
 file(GLOB tree LIST_DIRECTORIES true "${WORK}/linux*")
-list(FILTER tree EXCLUDE REGEX "/build$")
 if(NOT tree)
   message(FATAL_ERROR "${SOURCE} holds no linux* folder")
 endif()
